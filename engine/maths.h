@@ -94,8 +94,10 @@ struct Mathf {
   static constexpr float Deg2Rad = PI / 180.0f;
   static constexpr float Rad2Deg = 180.0f / PI;
 
-  static constexpr float Abs(float v) { return v < 0 ? -v : v; }
-  static constexpr int Abs(int v) { return v < 0 ? -v : v; }
+  // -0 gives +0, so that text of the result never shows "-0".
+  static constexpr float Abs(float v) { return v <= 0 ? 0.0f - v : v; }
+  // The lowest int has no positive twin; it saturates.
+  static constexpr int Abs(int v) { return v >= 0 ? v : v == INT32_MIN ? INT32_MAX : -v; }
   // 1 for zero and positive values, -1 for negative ones.
   static constexpr float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
   static constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }

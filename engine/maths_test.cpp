@@ -36,6 +36,9 @@ TEST(Mathf, ScalarHelpers) {
   EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
   EXPECT_EQ(Mathf::Sign(-0.1f), -1.0f);
   EXPECT_EQ(Mathf::Abs(-3), 3);
+  EXPECT_EQ(Mathf::Abs(INT_MIN), INT_MAX);
+  EXPECT_FALSE(std::signbit(Mathf::Abs(-0.0f)));
+  EXPECT_EQ(Mathf::Abs(-2.5f), 2.5f);
   EXPECT_EQ(Mathf::Clamp(150 / 100.0f, 0.0f, 1.0f), 1.0f);
   EXPECT_EQ(Mathf::Clamp(-4, 0, 8), 0);
   EXPECT_EQ(Mathf::Lerp(1, 1.3f, 2.0f), 1.3f) << "t is clamped";
