@@ -10,8 +10,10 @@
 
 #include "engine/clock.h"
 #include "engine/game_object.h"
+#include "engine/invoke.h"
 #include "engine/maths.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
 #include "engine/templates.h"
 #include "engine/time.h"
 
@@ -111,6 +113,8 @@ class Scene {
   std::vector<std::unique_ptr<Component>> deadComponents_;
   bool slotsDirty_ = false;
   std::unique_ptr<TriggerContacts> triggers_;
+  Routines routines_;
+  Invokes invokes_;
 };
 
 // Shorthands for the scene an object or component belongs to.
