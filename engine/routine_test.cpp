@@ -209,6 +209,17 @@ TEST_F(RoutineTest, RoutineMayStopItselfOrHideItsObject) {
   EXPECT_EQ(runner->stage, 1);
 }
 
+TEST_F(RoutineTest, RoutineStartedAtCreationKeepsRunning) {
+  struct Watchdog : Runner {
+    void Awake() override { StartCoroutine(Await(WaitForSeconds{0.5f})); }
+  };
+  Watchdog* dog = nullptr;
+  world.Load([&](Scene& s) { dog = s.CreateObject("dog")->AddComponent<Watchdog>(); });
+  EXPECT_EQ(dog->stage, 1);
+  world.RunFor(0.5);
+  EXPECT_EQ(dog->stage, 2);
+}
+
 TEST_F(RoutineTest, NothingStartsOnAnInactiveObject) {
   runner->gameObject().SetActive(false);
   LogCapture log;

@@ -97,7 +97,6 @@ class Scene {
   void ReleaseDead();
   void RemoveFromScene(Component& c);
 
-  const Clock& clock_;
   Time time_;
   Templates templates_;
   std::vector<std::unique_ptr<GameObject>> objects_;
