@@ -49,6 +49,17 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   std::vector<GameObject*> RootObjects() const;
+  // Every component of type T (or derived) on active objects, in creation
+  // order; with includeInactive, on inactive objects too.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+      if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (T* t : o->template GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
   std::size_t objectCount() const { return objects_.size(); }
 
   // Runs the template and names its root "<name>(Clone)"; with a position,
