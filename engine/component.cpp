@@ -1,0 +1,21 @@
+#include "engine/component.h"
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+const Time& Component::time() const { return owner_->scene().time(); }
+const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::tag() const { return owner_->tag(); }
+bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  scene().Refresh(*this);
+}
+
+}  // namespace engine

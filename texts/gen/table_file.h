@@ -1,0 +1,30 @@
+#pragma once
+// Reads one text-table data file: lines of "TextId<TAB>text", ids strictly
+// ascending, "\n" and "\\" the only escapes. Used by the build, so that a
+// malformed file stops it with the line at fault.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::texts_gen {
+
+struct TableLine {
+  int id = 0;
+  std::string text;  // escapes decoded
+};
+
+struct TableFileError {
+  int line = 0;  // 1-based
+  std::string message;
+};
+
+struct TableFile {
+  std::vector<TableLine> lines;
+  std::optional<TableFileError> error;  // set: lines holds those before it
+};
+
+// `lastTextId` is the highest TextId the file's language may hold.
+TableFile ParseTableFile(std::string_view content, int lastTextId);
+
+}  // namespace game::texts_gen

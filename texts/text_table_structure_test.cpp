@@ -1,0 +1,143 @@
+// The rules every language row keeps, checked on the compiled-in table for
+// each language that has a data file. A new translation only adds data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "texts/placeholders.h"
+#include "texts/text_table.h"
+
+namespace game {
+namespace {
+
+const TextTable& Table() {
+  static const TextTable table = [] {
+    TextTable t;
+    DilleriOLustur(t);
+    return t;
+  }();
+  return table;
+}
+
+std::vector<int> PresentRows() {
+  std::vector<int> rows;
+  for (int row = 0; row < kLanguageCount; ++row) {
+    for (int id = 0; id < kTextIdCount; ++id) {
+      if (Table().At(row, id)) {
+        rows.push_back(row);
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+std::size_t Count(std::string_view text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos;
+       at = text.find(what, at + what.size())) {
+    ++n;
+  }
+  return n;
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator)) {
+    parts.push_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  parts.push_back(text);
+  return parts;
+}
+
+class LanguageRow : public testing::TestWithParam<int> {
+ protected:
+  int row() const { return GetParam(); }
+  // Empty for a cell without text: the first test tells those apart.
+  std::string_view Text(int textId) const { return Table().At(row(), textId).value_or(""); }
+  static std::string_view English(int textId) { return Table().At(0, textId).value_or(""); }
+};
+
+TEST_P(LanguageRow, HoldsEveryTextIdOfItsRowAndNoOther) {
+  for (int id = 0; id < kTextIdCount; ++id) {
+    EXPECT_EQ(Table().At(row(), id).has_value(), id <= LastTextId(row())) << "TextId " << id;
+  }
+}
+
+TEST_P(LanguageRow, IsEmptyExactlyAt494AndTheTrailingSix) {
+  for (int id = 0; id <= LastTextId(row()); ++id) {
+    if (!Table().At(row(), id)) continue;  // reported as missing above
+    const bool empty = id == 494 || id >= 674;
+    EXPECT_EQ(Text(id).empty(), empty) << "TextId " << id;
+  }
+}
+
+TEST_P(LanguageRow, CarriesEveryTokenAsOftenAsEnglish) {
+  for (const PlaceholderToken& token : PlaceholderTokens()) {
+    for (int id : token.textIds) {
+      const std::size_t english = token.token == "(100)" && id == 267 ? 2 : 1;
+      EXPECT_EQ(Count(Text(id), token.token), english) << token.token << " at TextId " << id;
+    }
+  }
+}
+
+TEST_P(LanguageRow, Keeps215sBoldPairAndNoOtherTag) {
+  const std::string_view chest = Text(215);
+  ASSERT_EQ(Count(chest, "<b>"), 1u) << chest;
+  ASSERT_EQ(Count(chest, "</b>"), 1u) << chest;
+  const std::size_t open = chest.find("<b>");
+  EXPECT_GT(chest.find("</b>"), open + 3) << "the word for chest stands between the tags: " << chest;
+  for (int id = 0; id <= LastTextId(row()); ++id) {
+    if (id != 215) EXPECT_EQ(Text(id).find('<'), std::string_view::npos) << "TextId " << id;
+  }
+}
+
+TEST_P(LanguageRow, KeepsEnglishsLineBreaks) {
+  for (int id = 0; id <= LastTextId(row()); ++id) {
+    if (id == 32) continue;
+    EXPECT_EQ(Count(Text(id), "\n"), Count(English(id), "\n")) << "TextId " << id;
+  }
+  EXPECT_TRUE(Text(586).starts_with("\n\n")) << Text(586);
+}
+
+TEST_P(LanguageRow, RulesTextIs29BlocksWithoutOtherLineBreaks) {
+  const std::vector<std::string_view> blocks = Split(Text(32), "\n\n");
+  EXPECT_EQ(blocks.size(), 29u);
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    EXPECT_FALSE(blocks[i].empty()) << "block " << i + 1;
+    EXPECT_EQ(blocks[i].find('\n'), std::string_view::npos) << "block " << i + 1 << ": " << blocks[i];
+  }
+}
+
+TEST_P(LanguageRow, IslandBonusesKeepTheirBullets) {
+  for (int id : {249, 250}) {
+    const std::vector<std::string_view> lines = Split(Text(id), "\n");
+    ASSERT_EQ(lines.size(), 3u) << "TextId " << id;
+    EXPECT_TRUE(lines[1].starts_with("\xE2\x80\xA2 ")) << "TextId " << id << ": " << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("\xE2\x80\xA2 ")) << "TextId " << id << ": " << lines[2];
+  }
+}
+
+// The item screen tells its four lists apart by comparing the title with these.
+TEST_P(LanguageRow, ItemListTitlesDiffer) {
+  const int ids[] = {92, 93, 94, 126};
+  for (std::size_t i = 0; i < std::size(ids); ++i) {
+    for (std::size_t j = i + 1; j < std::size(ids); ++j) {
+      EXPECT_NE(Text(ids[i]), Text(ids[j])) << "TextIds " << ids[i] << " and " << ids[j];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Present, LanguageRow, testing::ValuesIn(PresentRows()),
+                         [](const testing::TestParamInfo<int>& info) {
+                           std::string name(kLanguageCodes[info.param]);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace game
