@@ -22,7 +22,8 @@ std::unique_ptr<Transport> MultiplexTransport::Remove(Transport* transport) {
   removed->ClientDisconnect();
   removed->ServerStop();
   ForgetConnectionsOf(removed.get());
-  removed->SetCallbacks({});
+  removed->SetClientCallbacks({});
+  removed->SetServerCallbacks({});
   return removed;
 }
 
@@ -32,21 +33,23 @@ void MultiplexTransport::MakeFirst(Transport* transport) {
 }
 
 void MultiplexTransport::Wire(Transport* transport) {
-  TransportCallbacks forward;
-  forward.clientConnected = [this] { ReportClientConnected(); };
-  forward.clientData = [this](std::span<const uint8_t> frame) { ReportClientData(frame); };
-  forward.clientDisconnected = [this] { ReportClientDisconnected(); };
-  forward.serverConnected = [this, transport](ConnectionId inner) {
+  ClientCallbacks client;
+  client.connected = [this] { ReportClientConnected(); };
+  client.data = [this](std::span<const uint8_t> frame) { ReportClientData(frame); };
+  client.disconnected = [this] { ReportClientDisconnected(); };
+  transport->SetClientCallbacks(std::move(client));
+  ServerCallbacks forward;
+  forward.connected = [this, transport](ConnectionId inner) {
     const ConnectionId id = nextId_++;
     inner_[id] = {transport, inner};
     outer_[{transport, inner}] = id;
     ReportServerConnected(id);
   };
-  forward.serverData = [this, transport](ConnectionId inner, std::span<const uint8_t> frame) {
+  forward.data = [this, transport](ConnectionId inner, std::span<const uint8_t> frame) {
     const auto found = outer_.find({transport, inner});
     if (found != outer_.end()) ReportServerData(found->second, frame);
   };
-  forward.serverDisconnected = [this, transport](ConnectionId inner) {
+  forward.disconnected = [this, transport](ConnectionId inner) {
     const auto found = outer_.find({transport, inner});
     if (found == outer_.end()) return;
     const ConnectionId id = found->second;
@@ -54,7 +57,7 @@ void MultiplexTransport::Wire(Transport* transport) {
     inner_.erase(id);
     ReportServerDisconnected(id);
   };
-  transport->SetCallbacks(std::move(forward));
+  transport->SetServerCallbacks(std::move(forward));
 }
 
 void MultiplexTransport::ForgetConnectionsOf(Transport* transport) {

@@ -18,13 +18,18 @@ namespace net {
 
 using ConnectionId = uint32_t;
 
-struct TransportCallbacks {
-  std::function<void()> clientConnected;
-  std::function<void(std::span<const uint8_t>)> clientData;
-  std::function<void()> clientDisconnected;
-  std::function<void(ConnectionId)> serverConnected;
-  std::function<void(ConnectionId, std::span<const uint8_t>)> serverData;
-  std::function<void(ConnectionId)> serverDisconnected;
+// The client half and the server half of one transport are watched apart,
+// by the network client and the network server.
+struct ClientCallbacks {
+  std::function<void()> connected;
+  std::function<void(std::span<const uint8_t>)> data;
+  std::function<void()> disconnected;
+};
+
+struct ServerCallbacks {
+  std::function<void(ConnectionId)> connected;
+  std::function<void(ConnectionId, std::span<const uint8_t>)> data;
+  std::function<void(ConnectionId)> disconnected;
 };
 
 class Transport {
@@ -52,34 +57,35 @@ class Transport {
 
   virtual void Poll() = 0;
 
-  void SetCallbacks(TransportCallbacks callbacks) { callbacks_ = std::move(callbacks); }
-  const TransportCallbacks& Callbacks() const { return callbacks_; }
+  void SetClientCallbacks(ClientCallbacks callbacks) { client_ = std::move(callbacks); }
+  void SetServerCallbacks(ServerCallbacks callbacks) { server_ = std::move(callbacks); }
 
  protected:
   explicit Transport(uint16_t defaultPort) : port_(defaultPort) {}
 
   void ReportClientConnected() const {
-    if (callbacks_.clientConnected) callbacks_.clientConnected();
+    if (client_.connected) client_.connected();
   }
   void ReportClientData(std::span<const uint8_t> frame) const {
-    if (callbacks_.clientData) callbacks_.clientData(frame);
+    if (client_.data) client_.data(frame);
   }
   void ReportClientDisconnected() const {
-    if (callbacks_.clientDisconnected) callbacks_.clientDisconnected();
+    if (client_.disconnected) client_.disconnected();
   }
   void ReportServerConnected(ConnectionId c) const {
-    if (callbacks_.serverConnected) callbacks_.serverConnected(c);
+    if (server_.connected) server_.connected(c);
   }
   void ReportServerData(ConnectionId c, std::span<const uint8_t> frame) const {
-    if (callbacks_.serverData) callbacks_.serverData(c, frame);
+    if (server_.data) server_.data(c, frame);
   }
   void ReportServerDisconnected(ConnectionId c) const {
-    if (callbacks_.serverDisconnected) callbacks_.serverDisconnected(c);
+    if (server_.disconnected) server_.disconnected(c);
   }
 
  private:
   uint16_t port_;
-  TransportCallbacks callbacks_;
+  ClientCallbacks client_;
+  ServerCallbacks server_;
 };
 
 }  // namespace net

@@ -30,19 +30,20 @@ struct Seen {
 };
 
 void Watch(Transport& t, Seen& client, Seen& server) {
-  TransportCallbacks callbacks;
-  callbacks.clientConnected = [&client] { ++client.connected; };
-  callbacks.clientData = [&client](std::span<const uint8_t> f) { client.frames.push_back({0, {f.begin(), f.end()}}); };
-  callbacks.clientDisconnected = [&client] { ++client.disconnected; };
-  callbacks.serverConnected = [&server](ConnectionId c) {
-    ++server.connected;
-    server.connections.push_back(c);
-  };
-  callbacks.serverData = [&server](ConnectionId c, std::span<const uint8_t> f) {
-    server.frames.push_back({c, {f.begin(), f.end()}});
-  };
-  callbacks.serverDisconnected = [&server](ConnectionId) { ++server.disconnected; };
-  t.SetCallbacks(std::move(callbacks));
+  t.SetClientCallbacks({
+      .connected = [&client] { ++client.connected; },
+      .data = [&client](std::span<const uint8_t> f) { client.frames.push_back({0, {f.begin(), f.end()}}); },
+      .disconnected = [&client] { ++client.disconnected; },
+  });
+  t.SetServerCallbacks({
+      .connected =
+          [&server](ConnectionId c) {
+            ++server.connected;
+            server.connections.push_back(c);
+          },
+      .data = [&server](ConnectionId c, std::span<const uint8_t> f) { server.frames.push_back({c, {f.begin(), f.end()}}); },
+      .disconnected = [&server](ConnectionId) { ++server.disconnected; },
+  });
 }
 
 // Polls until the condition holds. Real sockets need the kernel to move the
