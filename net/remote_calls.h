@@ -20,6 +20,7 @@
 
 #include "net/call_hash.h"
 #include "net/network_behaviour.h"
+#include "net/object_wire_types.h"
 #include "net/remote_call_registry.h"
 #include "net/wire_types.h"
 

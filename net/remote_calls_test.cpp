@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/scene.h"
+#include "net/network_connection.h"
 
 namespace net {
 namespace {
@@ -24,8 +27,7 @@ struct Received {
 
 class TestShip : public NetworkBehaviour {
  public:
-  explicit TestShip(std::string_view wireClass = "Player") : wireClass_(wireClass) {}
-  std::string_view WireClass() const override { return wireClass_; }
+  std::string_view WireClass() const override { return "Player"; }
 
   void EnvanterTersaneAcSQL() {}
   void KorsanSandikAcDonus(int32_t amount, int32_t textId, bool hasKey) {
@@ -48,9 +50,6 @@ class TestShip : public NetworkBehaviour {
   void Collide38797() {}
 
   Received got;
-
- private:
-  std::string wireClass_;
 };
 
 class TestManager : public NetworkBehaviour {
@@ -84,9 +83,11 @@ class RemoteCallsTest : public ::testing::Test {
     return *entry;
   }
 
+  engine::ManualClock clock;
+  engine::Scene scene{clock};
   RemoteCallRegistry registry;
   RemoteCalls calls{registry};
-  TestShip ship;
+  TestShip& ship = *scene.CreateObject("ship")->AddComponent<TestShip>();
   engine::LogCapture log;
 };
 
@@ -159,13 +160,13 @@ TEST_F(RemoteCallsTest, ExplicitConnectionIsNotOnTheWireAndArrivesAsTheSender) {
   ASSERT_EQ(p.writer.Size(), 1u);
   EXPECT_EQ(p.writer.Data()[0], 0x0a);
 
-  auto* sender = reinterpret_cast<NetworkConnection*>(&ship);  // any distinct address serves
+  NetworkConnection sender(7);
   CallContext context = kOnClient;
-  context.connection = sender;
+  context.connection = &sender;
   auto reader = p.Reader();
   const auto& entry = Entry<&TestShip::ToConnection>();
   entry.invoker(entry, ship, reader, context);
-  EXPECT_EQ(ship.got.connection, sender);
+  EXPECT_EQ(ship.got.connection, &sender);
   EXPECT_EQ(ship.got.number, 5);
 }
 
@@ -216,7 +217,7 @@ TEST_F(RemoteCallsTest, WrongSideIsLoggedAndNothingIsRead) {
 }
 
 TEST_F(RemoteCallsTest, CallOnAnObjectWithoutTheBodyIsDropped) {
-  TestManager manager;
+  auto& manager = *scene.CreateObject("manager")->AddComponent<TestManager>();
   const auto& entry = Entry<&TestShip::KorsanSandikAcDonus>();
   const std::vector<uint8_t> payload = {0x0e, 0x54, 0x01};
   NetworkReader reader(payload);
