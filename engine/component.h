@@ -3,10 +3,14 @@
 // steps below; every one does nothing unless a derived class overrides it.
 // Networked components and UI components derive from this too.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ref.h"
+#include "engine/routine.h"
 
 namespace engine {
 
@@ -38,6 +42,28 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // Routines. Starting runs the first step at once; on an inactive object or
+  // a disabled component nothing starts (logged). All of a component's
+  // routines stop when it is disabled, deactivated or destroyed.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine routine);
+  void StopAllCoroutines();
+
+  // Delayed calls by method name, in game time. The name must be in the
+  // component's table; pending calls survive deactivation and end with the
+  // component.
+  void RegisterInvokable(std::string name, std::function<void()> method);
+  template <class C>
+  void RegisterInvokable(std::string name, void (C::*method)()) {
+    C* self = static_cast<C*>(this);
+    RegisterInvokable(std::move(name), [self, method] { (self->*method)(); });
+  }
+  void Invoke(std::string_view name, float delay);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
   // Creation step: once, when the object is first active (for a scene load
   // or a template, after the whole tree exists).
   virtual void Awake() {}
@@ -58,6 +84,10 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class TriggerContacts;
+  friend class Invokes;
+  void CallInvokable(std::string_view name);
+
+  std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 
   GameObject* owner_ = nullptr;
   std::size_t sceneSlot_ = 0;

@@ -40,6 +40,8 @@ void Scene::ProcessDestroys() {
 void Scene::Finish(Component& c) {
   c.destroying_ = true;
   Refresh(c);
+  routines_.StopAll(c);
+  invokes_.CancelAll(c);
   if (c.awoken_ && !c.finished_) {
     c.finished_ = true;
     c.OnDestroy();

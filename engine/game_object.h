@@ -15,7 +15,6 @@ namespace engine {
 
 class GameObject final : public Object {
  public:
-  GameObject(Scene& scene, std::string name);
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
@@ -41,11 +40,12 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
   }
-  // The first component of type T or derived from it; null if none.
+  // The first component of type T or derived from it; null if none. A
+  // component being destroyed is still found until its Refs read null.
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
     }
     return nullptr;
   }
@@ -53,7 +53,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) found.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) found.push_back(t);
     }
     return found;
   }
@@ -62,6 +62,8 @@ class GameObject final : public Object {
 
  private:
   friend class Scene;
+  // Only Scene::CreateObject makes objects.
+  GameObject(Scene& scene, std::string name);
   Component* Attach(std::unique_ptr<Component> component);
 
   Scene& scene_;

@@ -38,6 +38,7 @@ void Scene::Wake(Component& c) {
     c.Awake();
   }
   Refresh(c);
+  if (!c.live_) routines_.StopAll(c);
 }
 
 // Brings the enabled state a component has been told about in line with its
@@ -50,6 +51,7 @@ void Scene::Refresh(Component& c) {
   if (want) {
     c.OnEnable();
   } else {
+    routines_.StopAll(c);
     c.OnDisable();
   }
 }
@@ -118,6 +120,8 @@ void Scene::Step(double unscaledDt) {
   }
   triggers_->Update();
   RunPass(&Component::Update);
+  routines_.Resume(time_);
+  invokes_.Run(time_);
   RunPass(&Component::LateUpdate);
   ProcessDestroys();
   ReleaseDead();

@@ -204,6 +204,12 @@ TEST_F(LifecycleTest, GetComponentFindsDerivedTypes) {
   Derived* d2 = o->AddComponent<Derived>();
   EXPECT_EQ(o->GetComponents<Base>(), (std::vector<Base*>{d, d2}));
   EXPECT_EQ(d->GetComponent<Derived>(), d);
+
+  GameObject* hidden = world.scene().CreateObject("hidden");
+  Derived* d3 = hidden->AddComponent<Derived>();
+  hidden->SetActive(false);
+  EXPECT_EQ(world.scene().FindObjectsOfType<Base>(), (std::vector<Base*>{d, d2}));
+  EXPECT_EQ(world.scene().FindObjectsOfType<Base>(true), (std::vector<Base*>{d, d2, d3}));
 }
 
 }  // namespace

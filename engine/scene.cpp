@@ -6,7 +6,7 @@
 namespace engine {
 
 Scene::Scene(const Clock& clock)
-    : clock_(clock), time_(clock), triggers_(std::make_unique<TriggerContacts>()) {}
+    : time_(clock), triggers_(std::make_unique<TriggerContacts>()) {}
 
 Scene::~Scene() {
   DestroyAllNow();
@@ -14,7 +14,7 @@ Scene::~Scene() {
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
-  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
   GameObject* object = objects_.back().get();
   if (parent) object->transform().SetParent(parent, false);
   return object;

@@ -10,8 +10,10 @@
 
 #include "engine/clock.h"
 #include "engine/game_object.h"
+#include "engine/invoke.h"
 #include "engine/maths.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
 #include "engine/templates.h"
 #include "engine/time.h"
 
@@ -47,6 +49,17 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   std::vector<GameObject*> RootObjects() const;
+  // Every component of type T (or derived) on active objects, in creation
+  // order; with includeInactive, on inactive objects too.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+      if (!o->IsAlive() || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (T* t : o->template GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
   std::size_t objectCount() const { return objects_.size(); }
 
   // Runs the template and names its root "<name>(Clone)"; with a position,
@@ -95,7 +108,6 @@ class Scene {
   void ReleaseDead();
   void RemoveFromScene(Component& c);
 
-  const Clock& clock_;
   Time time_;
   Templates templates_;
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -111,6 +123,8 @@ class Scene {
   std::vector<std::unique_ptr<Component>> deadComponents_;
   bool slotsDirty_ = false;
   std::unique_ptr<TriggerContacts> triggers_;
+  Routines routines_;
+  Invokes invokes_;
 };
 
 // Shorthands for the scene an object or component belongs to.
