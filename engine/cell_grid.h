@@ -1,14 +1,14 @@
 #pragma once
 // A sparse grid of one value per integer cell, stored in square chunks that
 // are allocated on first write. Reading a cell never written gives a
-// value-initialised T. Nearby cells share a chunk and the chunk last looked up
-// is remembered, so a walk over neighbouring cells rarely hashes.
+// value-initialised T. Nearby cells share a chunk and the chunks last looked
+// up are remembered, so a walk over neighbouring cells rarely hashes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/maths.h"
 
@@ -19,7 +19,9 @@ struct CellHash {
     uint64_t h = uint64_t(uint32_t(c.x)) * 0x9E3779B97F4A7C15ull;
     h ^= uint64_t(uint32_t(c.y)) * 0xC2B2AE3D27D4EB4Full;
     h ^= uint64_t(uint32_t(c.z)) * 0x165667B19E3779F9ull;
-    return size_t(h ^ (h >> 31));
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    return size_t(h ^ (h >> 32));
   }
 };
 
@@ -35,11 +37,12 @@ class CellGrid {
   CellGrid(CellGrid&& other) noexcept { *this = std::move(other); }
   CellGrid& operator=(CellGrid&& other) noexcept {
     if (this == &other) return *this;
+    slots_ = std::move(other.slots_);
     chunks_ = std::move(other.chunks_);
+    recent_ = other.recent_;
+    other.slots_.clear();
     other.chunks_.clear();
-    cached_ = other.cached_;
-    cachedKey_ = other.cachedKey_;
-    other.cached_ = nullptr;
+    other.recent_ = {};
     return *this;
   }
 
@@ -52,13 +55,7 @@ class CellGrid {
   T& At(Vector3Int cell) {
     Vector3Int key = ChunkOf(cell);
     Chunk* chunk = Find(key);
-    if (!chunk) {
-      auto& slot = chunks_[key];
-      slot = std::make_unique<Chunk>();
-      chunk = slot.get();
-      cachedKey_ = key;
-      cached_ = chunk;
-    }
+    if (!chunk) chunk = Insert(key);
     return (*chunk)[IndexIn(cell)];
   }
 
@@ -73,18 +70,64 @@ class CellGrid {
     return size_t(c.x & (kSide - 1)) | (size_t(c.y & (kSide - 1)) << Shift);
   }
 
+  // The chunk directory is an open-addressed table with linear probing:
+  // look-ups stay in a few cache lines where a node-based map would chase
+  // pointers.
+  struct Slot {
+    Vector3Int key;
+    Chunk* chunk = nullptr;
+  };
+
   Chunk* Find(Vector3Int key) const {
-    if (cached_ && cachedKey_ == key) return cached_;
-    auto it = chunks_.find(key);
-    if (it == chunks_.end()) return nullptr;
-    cachedKey_ = key;
-    cached_ = it->second.get();
-    return cached_;
+    const Slot& recent = recent_[RecentIndex(key)];
+    if (recent.chunk && recent.key == key) return recent.chunk;
+    return FindInTable(key);
   }
 
-  std::unordered_map<Vector3Int, std::unique_ptr<Chunk>, CellHash> chunks_;
-  mutable Vector3Int cachedKey_;
-  mutable Chunk* cached_ = nullptr;
+  // Chunks looked up lately, one per position in a 4 x 4 tiling of chunk
+  // coordinates, so that a chunk and its neighbours never push each other out.
+  static size_t RecentIndex(Vector3Int key) { return size_t(key.x & 3) | (size_t(key.y & 3) << 2); }
+  void Remember(Vector3Int key, Chunk* chunk) const { recent_[RecentIndex(key)] = {key, chunk}; }
+
+  [[gnu::noinline]] Chunk* FindInTable(Vector3Int key) const {
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = CellHash{}(key) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (!slot.chunk) return nullptr;
+      if (slot.key == key) {
+        Remember(key, slot.chunk);
+        return slot.chunk;
+      }
+    }
+  }
+
+  [[gnu::noinline]] Chunk* Insert(Vector3Int key) {
+    if ((chunks_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+    chunks_.push_back(std::make_unique<Chunk>());
+    Chunk* chunk = chunks_.back().get();
+    Place(key, chunk);
+    Remember(key, chunk);
+    return chunk;
+  }
+
+  void Place(Vector3Int key, Chunk* chunk) {
+    const size_t mask = slots_.size() - 1;
+    size_t i = CellHash{}(key) & mask;
+    while (slots_[i].chunk) i = (i + 1) & mask;
+    slots_[i] = {key, chunk};
+  }
+
+  void Rehash(size_t size) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(size, Slot{});
+    for (const Slot& slot : old)
+      if (slot.chunk) Place(slot.key, slot.chunk);
+  }
+
+  std::vector<Slot> slots_;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  mutable std::array<Slot, 16> recent_{};
 };
 
 }  // namespace engine

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/cell_grid.h"
 #include "pathfinding/find_path.h"
 
 namespace game {
-
-bool IsWalkable(const engine::Tilemap& tilemap, TileCell position) { return tilemap.HasTile(position); }
 
 std::array<TileCell, 4> GetNeighborsForTile(TileCell current) {
   return {grid_detail::Neighbor(current, 0), grid_detail::Neighbor(current, 1),
@@ -21,26 +20,54 @@ std::vector<TileCell> GetNeighbors(const engine::Tilemap& tilemap, TileCell curr
   return result;
 }
 
-int Heuristic(TileCell a, TileCell b) {
-  int64_t dx = std::llabs(int64_t(a.x) - b.x);
-  int64_t dy = std::llabs(int64_t(a.y) - b.y);
-  return int(std::min<int64_t>(std::max(dx, dy), INT32_MAX));
-}
-
 WorldRoute FindPath(const engine::Tilemap& tilemap, TileCell start, TileCell goal,
                     std::vector<TileCell>* expansionOrder) {
-  return FindPathWith<CellPriorityQueue>(tilemap, start, goal, expansionOrder);
+  return FindPathWith<SearchOpenList>(tilemap, start, goal, expansionOrder);
 }
 
 namespace grid_detail {
 
-WorldRoute BuildRoute(const engine::Tilemap& tilemap, const engine::CellGrid<SearchNode>& nodes, TileCell goal) {
+SearchWindow::SearchWindow(TileCell start)
+    : cx0_(start.x >> kShift), cy0_(start.y >> kShift), directory_(1, nullptr) {}
+
+// The directory at least doubles toward a chunk outside it, so that copying
+// it stays a small share of the search.
+SearchWindow::Chunk* SearchWindow::AddChunk(TileCell c) {
+  const int64_t cx = c.x >> kShift, cy = c.y >> kShift;
+  auto extend = [](int64_t v, int64_t& origin, int64_t& size) {
+    if (v >= origin && v < origin + size) return;
+    const int64_t lo = std::min(origin, v), hi = std::max(origin + size - 1, v);
+    const int64_t newSize = std::max(size * 2, hi - lo + 1);
+    origin = v < origin ? hi - newSize + 1 : lo;
+    size = newSize;
+  };
+  int64_t x0 = cx0_, y0 = cy0_, width = width_, height = height_;
+  extend(cx, x0, width);
+  extend(cy, y0, height);
+  if (width != width_ || height != height_) {
+    std::vector<Chunk*> directory(size_t(width * height), nullptr);
+    for (int64_t y = 0; y < height_; ++y)
+      for (int64_t x = 0; x < width_; ++x)
+        directory[size_t((y + cy0_ - y0) * width + (x + cx0_ - x0))] = directory_[size_t(y * width_ + x)];
+    cx0_ = x0;
+    cy0_ = y0;
+    width_ = width;
+    height_ = height;
+    directory_ = std::move(directory);
+  }
+  chunks_.push_back(std::make_unique<Chunk>());
+  Chunk* chunk = chunks_.back().get();
+  directory_[size_t((cy - cy0_) * width_ + (cx - cx0_))] = chunk;
+  return chunk;
+}
+
+WorldRoute BuildRoute(const engine::Tilemap& tilemap, const SearchWindow& window, TileCell goal) {
   WorldRoute route;
   for (TileCell cell = goal;;) {
-    const SearchNode& node = nodes.Get(cell);
-    if (!node.HasParent()) break;
+    const SearchNode& node = window.Get(cell);
+    if (node.parent == 0) break;
     route.push_front(tilemap.GetCellCenterWorld(cell));
-    cell = Parent(cell, node.ParentDirection());
+    cell = Parent(cell, node.parent - 1);
   }
   return route;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <random>
@@ -152,6 +153,32 @@ TEST(GridSearchTest, MatchesTheStraightforwardSearchOnRandomSeas) {
       ASSERT_EQ(scanned, expected);
     }
   }
+}
+
+TEST(GridSearchTest, MatchesTheStraightforwardSearchOnALargeSeaFarFromTheOrigin) {
+  std::mt19937 rng(7);
+  Tilemap map = MakeMap(-1100, -951, 300, 449, [&](int, int) { return rng() % 100 >= 25; });
+  for (int trial = 0; trial < 3; ++trial) {
+    TileCell start{-1100 + int(rng() % 150), 300 + int(rng() % 150), 0};
+    TileCell goal{-1100 + int(rng() % 150), 300 + int(rng() % 150), 0};
+    Cells expected, fast;
+    WorldRoute route = ReferenceFindPath(map, start, goal, &expected);
+    EXPECT_EQ(FindPath(map, start, goal, &fast), route);
+    EXPECT_EQ(fast, expected);
+  }
+}
+
+TEST(GridSearchTest, CellsAtTheEdgeOfTheIntRange) {
+  const TileCell corner{INT32_MAX, INT32_MIN, 0};
+  // A step off the range stays where it is.
+  EXPECT_EQ(GetNeighborsForTile(corner),
+            (std::array<TileCell, 4>{{corner, {INT32_MAX - 1, INT32_MIN, 0}, {INT32_MAX, INT32_MIN + 1, 0}, corner}}));
+
+  Tilemap map = OnlyCells({{INT32_MAX - 2, 0}, {INT32_MAX - 1, 0}, {INT32_MAX, 0}, {INT32_MIN, 0}});
+  EXPECT_EQ(FindPath(map, {INT32_MAX - 2, 0}, {INT32_MAX, 0}),
+            Centres(map, {{INT32_MAX - 1, 0}, {INT32_MAX, 0}}));
+  // No wrap round to the other end of the range.
+  EXPECT_TRUE(FindPath(map, {INT32_MAX - 2, 0}, {INT32_MIN, 0}).empty());
 }
 
 TEST(GridSearchTest, NeighboursInFixedOrder) {

@@ -7,7 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "pathfinding/find_path.h"
+#include "engine/cell_grid.h"
+#include "pathfinding/grid_search.h"
 #include "pathfinding/scanned_priority_queue.h"
 
 namespace game {
@@ -124,9 +125,7 @@ TEST(PriorityQueueTest, MatchesTheScannedListOnRandomCallSequences) {
 
 TEST(PriorityQueueTest, CellQueueMatchesTheScannedListOnRandomCallSequences) {
   engine::LogCapture log;
-  // Cells on both sides of zero and on two layers, so the per-cell counts
-  // cross chunk edges.
-  ExpectSameAsScannedList<CellPriorityQueue, TileCell>(
+  ExpectSameAsScannedList<PriorityQueue<TileCell, HashCounts<TileCell, engine::CellHash>>, TileCell>(
       [](int i) { return TileCell{(i % 5) * 37 - 70, (i / 5) * 41 - 40, i % 2}; });
 }
 
