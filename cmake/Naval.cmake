@@ -26,3 +26,31 @@ function(naval_tests folder)
     PROPERTIES LABELS ${folder}
     TEST_PREFIX "${folder}.")
 endfunction()
+
+# naval_game_folder(<folder> [SOURCES extra...]): a game subsystem folder.
+# Each is an object library; together they form the one `game` library,
+# because the subsystems call each other both ways. The folder's tests link
+# the whole game library.
+function(naval_game_folder folder)
+  cmake_parse_arguments(G "" "" "SOURCES" ${ARGN})
+  naval_sources(src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(lib naval_${folder})
+  add_library(${lib} OBJECT ${src} ${G_SOURCES})
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC naval_engine)
+  if(TARGET naval_net)
+    target_link_libraries(${lib} PUBLIC naval_net)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY NAVAL_GAME_OBJECTS ${lib})
+  naval_tests(${folder} LIBS game naval_testing)
+endfunction()
+
+# Called once every game folder is known.
+function(naval_game_library)
+  get_property(libs GLOBAL PROPERTY NAVAL_GAME_OBJECTS)
+  add_library(game STATIC)
+  foreach(lib ${libs})
+    target_sources(game PRIVATE $<TARGET_OBJECTS:${lib}>)
+    target_link_libraries(game PUBLIC ${lib})
+  endforeach()
+endfunction()

@@ -1,0 +1,163 @@
+#include "engine/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+struct StatementCloser {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+struct ConnectionCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+// The value column has no declared type, so SQLite keeps each value exactly
+// as bound (an int stays an int, a text of digits stays a text); reads tell
+// the two apart by the stored type.
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
+
+// Resets a cached statement on every exit path so that it never holds a
+// read transaction open between calls.
+class Use {
+ public:
+  explicit Use(sqlite3_stmt* s) : s_(s) {}
+  ~Use() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+  }
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+  sqlite3_stmt* operator->() const { return s_; }
+  operator sqlite3_stmt*() const { return s_; }
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+// An empty view may carry a null pointer, which SQLite would bind as NULL
+// rather than as the empty text.
+void BindText(sqlite3_stmt* s, int index, std::string_view text) {
+  sqlite3_bind_text(s, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+struct SettingsStore::Database {
+  Connection connection;
+  Statement select, upsert, remove;
+
+  bool Prepare(Statement& out, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v3(connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    out.reset(s);
+    return rc == SQLITE_OK;
+  }
+
+  void Fail(std::string_view what) const {
+    Log::Error(std::string("settings store: ") + std::string(what) + ": " + sqlite3_errmsg(connection.get()));
+  }
+
+  // Steps a look-up; true when the key was found.
+  bool Find(sqlite3_stmt* statement, std::string_view key) const {
+    int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("cannot read \"" + std::string(key) + "\"");
+    return rc == SQLITE_ROW;
+  }
+
+  void Write(sqlite3_stmt* statement, std::string_view key) const {
+    if (sqlite3_step(statement) != SQLITE_DONE) Fail("cannot write \"" + std::string(key) + "\"");
+  }
+};
+
+std::unique_ptr<SettingsStore::Database> SettingsStore::Connect(const std::string& path) {
+  auto db = std::make_unique<Database>();
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db->connection.reset(raw);
+  if (rc != SQLITE_OK) {
+    db->Fail("cannot open " + path);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(raw, 200);
+  bool ready = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+               db->Prepare(db->select, "SELECT value FROM settings WHERE key = ?1") &&
+               db->Prepare(db->upsert,
+                           "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value") &&
+               db->Prepare(db->remove, "DELETE FROM settings WHERE key = ?1");
+  if (!ready) {
+    db->Fail("cannot use " + path);
+    return nullptr;
+  }
+  return db;
+}
+
+std::optional<SettingsStore> SettingsStore::Open(const std::string& path) {
+  auto db = Connect(path);
+  if (!db) return std::nullopt;
+  return SettingsStore(std::move(db));
+}
+
+SettingsStore SettingsStore::InMemory() { return SettingsStore(Connect(":memory:")); }
+
+SettingsStore::SettingsStore(std::unique_ptr<Database> db) : db_(std::move(db)) {}
+SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
+SettingsStore& SettingsStore::operator=(SettingsStore&&) noexcept = default;
+SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  Use s(db_->select.get());
+  BindText(s, 1, key);
+  return db_->Find(s, key);
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  Use s(db_->select.get());
+  BindText(s, 1, key);
+  if (!db_->Find(s, key) || sqlite3_column_type(s, 0) != SQLITE_INTEGER) return defaultValue;
+  sqlite3_int64 v = sqlite3_column_int64(s, 0);
+  // Only this class writes ints, always 32-bit; anything wider was put there
+  // by someone else and is not trusted.
+  return v < INT_MIN || v > INT_MAX ? defaultValue : static_cast<int>(v);
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  Use s(db_->select.get());
+  BindText(s, 1, key);
+  if (!db_->Find(s, key) || sqlite3_column_type(s, 0) != SQLITE_TEXT) return std::string(defaultValue);
+  auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+  Use s(db_->upsert.get());
+  BindText(s, 1, key);
+  sqlite3_bind_int64(s, 2, value);
+  db_->Write(s, key);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  Use s(db_->upsert.get());
+  BindText(s, 1, key);
+  BindText(s, 2, value);
+  db_->Write(s, key);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  Use s(db_->remove.get());
+  BindText(s, 1, key);
+  db_->Write(s, key);
+}
+
+}  // namespace engine

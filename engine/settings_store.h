@@ -1,0 +1,46 @@
+#pragma once
+// The device's persistent settings: int and string values by key, kept in
+// one SQLite file per installation. Every write is its own committed
+// transaction, so a crash never loses a value already written and never
+// leaves a torn file.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  // Opens or creates the store at path; logs an error and returns nothing
+  // when the file cannot be opened or is not a settings database.
+  static std::optional<SettingsStore> Open(const std::string& path);
+  // A store that lives only as long as the object, for tests.
+  static SettingsStore InMemory();
+
+  SettingsStore(SettingsStore&&) noexcept;
+  SettingsStore& operator=(SettingsStore&&) noexcept;
+  ~SettingsStore();
+
+  bool HasKey(std::string_view key) const;
+  // A missing key, or a key that holds the other type, gives the default.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+  // Each write replaces whatever the key held, whatever its type.
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+ private:
+  struct Database;
+  explicit SettingsStore(std::unique_ptr<Database> db);
+  static std::unique_ptr<Database> Connect(const std::string& path);
+
+  std::unique_ptr<Database> db_;
+};
+
+}  // namespace engine
