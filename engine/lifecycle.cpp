@@ -112,6 +112,7 @@ void Scene::ApplicationQuit() {
 void Scene::Step(double unscaledDt) {
   time_.BeginFrame(unscaledDt);
   RunStarts();
+  ProcessInput();
   while (time_.EnterNextFixedStep()) {
     RunPass(&Component::FixedUpdate);
     time_.LeaveFixedStep();
