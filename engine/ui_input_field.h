@@ -15,11 +15,12 @@ namespace engine {
 
 class InputField : public Selectable, public IUpdateSelectedHandler {
  public:
-  UIEvent<const std::string&> onValueChanged;
+  // Each listener gets the text as it was when the event began.
+  UIEvent<std::string> onValueChanged;
   // The edit is over: Return, or the field lost focus.
-  UIEvent<const std::string&> onEndEdit;
-  UIEvent<const std::string&> onSelect;
-  UIEvent<const std::string&> onDeselect;
+  UIEvent<std::string> onEndEdit;
+  UIEvent<std::string> onSelect;
+  UIEvent<std::string> onDeselect;
 
   const std::string& text() const { return text_; }
   // Cut to the character limit; notifies when the text changes.

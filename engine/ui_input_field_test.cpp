@@ -124,6 +124,18 @@ TEST_F(InputFieldTest, FocusFollowsThePointerAndDeselect) {
   EXPECT_EQ(Take(), (Heard{"select:Kaptan", "end:Kaptan", "deselect:Kaptan", "select:Kaptan", "end:Kaptan"}));
 }
 
+// A listener that rewrites the text (to upper case, say) must not change
+// the text the other listeners of the same change hear.
+TEST_F(InputFieldTest, ListenersOfOneChangeHearTheSameText) {
+  field->onValueChanged.AddListener([this](const std::string& t) {
+    if (t == "ab") field->SetText("AB");
+  });
+  field->onValueChanged.AddListener([this](const std::string& t) { heard.push_back("last:" + t); });
+  field->SetText("ab");
+  EXPECT_EQ(field->text(), "AB");
+  EXPECT_EQ(Take(), (Heard{"changed:ab", "changed:AB", "last:AB", "last:ab"}));
+}
+
 TEST_F(InputFieldTest, NotInteractableNeverFocuses) {
   field->interactable = false;
   ClickAt({400, 300});
