@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "pathfinding/test_seas.h"
 
 namespace game {
 namespace {
@@ -13,17 +14,10 @@ using engine::Tilemap;
 using engine::Vector3;
 using Cells = std::vector<TileCell>;
 
-Tilemap OpenSea(int minX, int maxX, int minY, int maxY, Vector3 cellSize = {1, 1, 1}) {
-  Tilemap map(cellSize, {});
-  for (int y = minY; y <= maxY; ++y)
-    for (int x = minX; x <= maxX; ++x) map.SetTile({x, y, 0});
-  return map;
-}
+using testing_seas::Centres;
 
-WorldRoute Centres(const Tilemap& map, const Cells& cells) {
-  WorldRoute route;
-  for (auto c : cells) route.push_back(map.GetCellCenterWorld(c));
-  return route;
+Tilemap OpenSea(int minX, int maxX, int minY, int maxY, Vector3 cellSize = {1, 1, 1}) {
+  return testing_seas::MakeSea(cellSize, {}, minX, maxX, minY, maxY);
 }
 
 TEST(BuildIsoZigZagPathTest, StaircaseThenStraight) {
