@@ -4,6 +4,7 @@
 // fields are added by their features.
 #include <string_view>
 
+#include "engine/tilemap.h"
 #include "net/remote_calls.h"
 
 namespace game {
@@ -14,6 +15,9 @@ class GameManager : public net::NetworkBehaviour {
 
   std::string_view WireClass() const override { return "GameManager"; }
   static void RegisterCalls(net::RemoteCalls calls);
+
+  // The world tilemap, set by the scene.
+  const engine::Tilemap* tilemap = nullptr;
 };
 
 }  // namespace game

@@ -58,11 +58,16 @@ class Player : public net::NetworkBehaviour {
   virtual void SyncOyuncuIdYazdir(int32_t oldValue, int32_t newValue);
   virtual void SyncGemiBotKullanimi(bool oldValue, bool newValue);
 
+  // Shows the ship's sprite for a direction of travel.
+  virtual void ChangeSpriteByDirection(engine::Vector3 direction);
+
   // Values held from construction; times are seconds of game time, in
   // single precision as the game keeps them.
   std::array<std::string, 4> gemiSprites;  // sprite names, by direction
   std::array<std::string, 4> gemiSpritesKirik;
   std::deque<engine::Vector3> path;
+  // The per-frame movement sails toward gidilecekkonum only while set.
+  bool isMoving = false;
   std::vector<engine::Vector3Int> waypointList;
   std::vector<float> oyuncuLagEngelleme = std::vector<float>(160);
   engine::Vector3 gidilecekkonum;
