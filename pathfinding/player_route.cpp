@@ -63,7 +63,7 @@ void PlayerRoute::YolAramayiVeYoluDurdur() {
 
 WorldRoute PlayerRoute::BuildIsoZigZagPath(TileCell start, TileCell goal) {
   Player* ship = Ship();
-  return game::BuildIsoZigZagPath(*tilemap, start, goal, yolBulmaPatlamasin, ship ? ship->oyuncununid.get() : 0);
+  return game::BuildIsoZigZagPath(Map(), start, goal, yolBulmaPatlamasin, ship ? ship->oyuncununid.get() : 0);
 }
 
 engine::Routine PlayerRoute::YolHesaplaSunucu(TileCell newTargetCell) {

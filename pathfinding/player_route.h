@@ -33,15 +33,20 @@ class PlayerRoute : public engine::Component {
   engine::Routine YolHesaplaSunucu(TileCell newTargetCell);
   WorldRoute BuildIsoZigZagPath(TileCell start, TileCell goal);
 
-  // The grid operations on this ship's tilemap.
-  bool IsWalkable(TileCell position) const { return game::IsWalkable(*tilemap, position); }
-  std::vector<TileCell> GetNeighbors(TileCell current) const { return game::GetNeighbors(*tilemap, current); }
-  WorldRoute FindPath(TileCell start, TileCell goal) const { return game::FindPath(*tilemap, start, goal); }
+  // The grid operations on this ship's tilemap; while it is unset every
+  // cell reads as land.
+  bool IsWalkable(TileCell position) const { return game::IsWalkable(Map(), position); }
+  std::vector<TileCell> GetNeighbors(TileCell current) const { return game::GetNeighbors(Map(), current); }
+  WorldRoute FindPath(TileCell start, TileCell goal) const { return game::FindPath(Map(), start, goal); }
   TileCell FindNearestWalkableCell(engine::Vector3 worldPos, int maxRadius) const {
-    return game::FindNearestWalkableCell(*tilemap, worldPos, maxRadius);
+    return game::FindNearestWalkableCell(Map(), worldPos, maxRadius);
   }
 
  private:
+  const engine::Tilemap& Map() const {
+    static const engine::Tilemap kNoTiles;
+    return tilemap ? *tilemap : kNoTiles;
+  }
   Player* Ship() const;
   // Leg step 3 and 4: queues one leg on the ship.
   void QueueLeg(Player& ship, WorldRoute leg);

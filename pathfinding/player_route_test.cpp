@@ -203,9 +203,11 @@ TEST(PlayerRouteTest, TilemapComesFromTheGameControllerWhenUnset) {
   {
     ClientWorld w(Sea());
     ASSERT_EQ(w.route().tilemap, nullptr);
+    EXPECT_FALSE(w.route().IsWalkable({0, 0}));  // no tilemap: all land
     w.PlaceShip(w.Centre({0, 0}));
     w.Arrive(w.Centre({3, 0}));
     EXPECT_EQ(w.route().tilemap, &w.map());
+    EXPECT_TRUE(w.route().IsWalkable({0, 0}));
     EXPECT_TRUE(w.ship().isMoving);
   }
   {
