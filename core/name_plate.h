@@ -21,6 +21,10 @@ struct NamePlateFacts {
 
 std::string NamePlateText(const NamePlateFacts& ship);
 
+// The name with its fleet tag in yellow brackets before it; the name alone
+// when there is no tag.
+std::string FleetTaggedName(std::string_view klantagi, std::string_view oyuncuadi);
+
 // "<sprite name=kemik<level>>" for a bone deck, then the war badge when the
 // special-state flags carry 3.
 std::string IdLineText(int oyuncununkemikguvertesi, int gemiOzelBirSeyYapti);

@@ -69,6 +69,8 @@ class Player : public net::NetworkBehaviour {
   engine::Vector3 siradakigidilecekkonum;
   float Menzil = 13;
   float SonHasarAlinanZamani = -20;
+  // A repair is under way (its feature sets and clears it).
+  bool TamirBasladi = false;
   float clickdelay = 0.5f;
   int32_t oyuncuLeveli = 1;
   int64_t oyuncuelitpuan = 1;
