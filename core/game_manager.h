@@ -15,6 +15,7 @@
 #include "engine/key_codes.h"
 #include "engine/maths.h"
 #include "engine/ref.h"
+#include "engine/templates.h"
 #include "net/remote_calls.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class GameObject;
 class Image;
 class Label;
 class RectTransform;
+class Slider;
 class Text;
 class Tilemap;
 }  // namespace engine
@@ -143,6 +145,7 @@ class GameManager : public net::NetworkBehaviour {
 
   // Target side panel.
   engine::Ref<engine::GameObject> Saldirdigimizkisiyanbilgigameobject;
+  engine::Ref<engine::Slider> Saldirdigimizkisislider;
   engine::Ref<engine::Text> Saldirdigimizkisican;
   engine::Ref<engine::Label> Saldirdigimizkisiad;
   engine::Ref<engine::Image> SaldirdigimizkisiAvatar;
@@ -155,6 +158,18 @@ class GameManager : public net::NetworkBehaviour {
   std::vector<engine::Sprite> canavarResimler;
   std::vector<engine::Sprite> xmasEventNpcResimler;
   std::vector<engine::Sprite> ozelNpcResimler;
+
+  // Player ship pictures by model * 4 + heading, normal and damaged; the
+  // model effects and the speed-stone effect.
+  std::vector<engine::Sprite> oyuncuGemiSprites;
+  std::vector<engine::Sprite> oyuncuGemiSpritesKirik;
+  std::vector<engine::Template> ozelGemiEfektleri;
+  engine::Template HizEfektiPrefab;
+  // Account names whose ships other players neither see nor can click.
+  std::vector<std::string> hiddenShipNames = {"kkkkkk"};
+
+  // Allied fleet ids.
+  std::vector<int> dostKlanIdler;
 
   // Screens of the scene.
   std::vector<engine::Ref<engine::GameObject>> MobilUilar;
@@ -193,6 +208,7 @@ class GameManager : public net::NetworkBehaviour {
   void KeyBindings();
   void TargetSidePanel();
   void RefreshTargetPanel();
+  void ShowHealth(const engine::Slider& health);
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 // The side panel that shows the current target's health, name and avatar.
 #include "core/game_manager.h"
 #include "core/name_plate.h"
+#include "core/number_format.h"
 #include "core/player.h"
 #include "core/target_kinds.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_slider.h"
 
 namespace game {
 namespace {
@@ -44,9 +47,25 @@ std::string PlayerTargetName(const Player& target, int haritaKac) {
 
 }  // namespace
 
+void GameManager::ShowHealth(const engine::Slider& health) {
+  const int value = engine::Mathf::RoundToInt(health.value());
+  const int maximum = engine::Mathf::RoundToInt(health.maxValue());
+  if (Saldirdigimizkisican) {
+    Saldirdigimizkisican->text =
+        GelenSayiyiNoktaliYapDondur(engine::ToText(value)) + "/" + GelenSayiyiNoktaliYapDondur(engine::ToText(maximum));
+  }
+  if (Saldirdigimizkisislider) {
+    Saldirdigimizkisislider->SetMaxValue(health.maxValue());
+    Saldirdigimizkisislider->SetValue(health.value());
+  }
+}
+
 void GameManager::RefreshTargetPanel() {
   engine::GameObject& target = *hedefgemi;
   if (Saldirdigimizkisiyanbilgigameobject) Saldirdigimizkisiyanbilgigameobject->SetActive(true);
+  if (engine::Transform* bar = target.transform().Find("OyuncuCanvas/OyuncuAdBilgileri/Slider")) {
+    if (const auto* health = bar->gameObject().GetComponent<engine::Slider>()) ShowHealth(*health);
+  }
   if (Saldirdigimizkisiad) {
     if (engine::Transform* label = target.transform().Find("OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi")) {
       if (const auto* name = label->gameObject().GetComponent<engine::Label>()) Saldirdigimizkisiad->text = name->text;

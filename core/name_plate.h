@@ -32,7 +32,4 @@ std::string IdLineText(int oyuncununkemikguvertesi, int gemiOzelBirSeyYapti);
 // A PrimeFlagCode carries flag p when it is divisible by p.
 constexpr bool HasPrimeFlag(int code, int prime) { return code % prime == 0; }
 
-// Every occurrence of `from` in `text` becomes `to`.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-
 }  // namespace game
