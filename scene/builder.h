@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/ui_rect_transform.h"
 
 namespace game {
 
@@ -28,6 +29,14 @@ class SceneBuilder {
   template <class T, class... Args>
   T& Add(std::string_view path, engine::GameObject* parent, Args&&... args) {
     return Add<T>(At(path, parent), std::forward<Args>(args)...);
+  }
+
+  // A UI element: the object at `path` with its rectangle and a new T.
+  template <class T>
+  T& Ui(std::string_view path, engine::GameObject& parent) {
+    engine::GameObject& object = At(path, parent);
+    if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>();
+    return Add<T>(object);
   }
 
   engine::GameObject& Tagged(engine::GameObject& object, std::string_view tag);
