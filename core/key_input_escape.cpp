@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-bool Shown(const PanelList& panels, size_t i) { return i < panels.size() && panels[i] && panels[i]->activeSelf(); }
+bool Shown(const PanelList& panels, size_t i) { return i < panels.size() && panels[i] && panels[i]->activeInHierarchy(); }
 
 void SetShown(const PanelList& panels, size_t i, bool shown) {
   if (i < panels.size() && panels[i]) panels[i]->SetActive(shown);

@@ -27,7 +27,9 @@ class PlayerDisplayTest : public testing::Test {
     EXPECT_TRUE(game_.ConnectWithShip(std::move(prepare)));
     return *game_.gm().MyShip;
   }
-  testkit::GameFixture game_;
+  // Player ids on name plates are an option, on by default; these cases
+  // read the plates without them.
+  testkit::GameFixture game_{[](engine::SettingsStore& s) { s.SetInt("idgozukmelimi", 0); }};
 };
 
 TEST_F(PlayerDisplayTest, LocalShipBecomesMyShipWithItsPlateRingAndSprites) {

@@ -2,6 +2,12 @@
 
 namespace game {
 
+void Saldir(GameManager&) {}
+
 void SaldiriDurdur(GameManager&) {}
+
+void SaldiriGorunumunuAyarla(GameManager&, bool) {}
+
+void RoketSaldiriGorunumunuAyarla(GameManager&, bool) {}
 
 }  // namespace game

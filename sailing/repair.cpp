@@ -4,4 +4,6 @@ namespace game {
 
 void TamirSkillCoolDownAyarla(GameManager&, bool) {}
 
+void GemiyiTamirEt(GameManager&) {}
+
 }  // namespace game

@@ -7,5 +7,7 @@ class GameManager;
 
 // Shows repair as ready (true) or blocked (false) on its cooldown slot.
 void TamirSkillCoolDownAyarla(GameManager& gm, bool gelenDeger);
+// The repair button.
+void GemiyiTamirEt(GameManager& gm);
 
 }  // namespace game

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/admin_panel.h"
+#include "core/anti_macro.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/logbook.h"
+#include "core/options_sizes.h"
 #include "core/player.h"
 #include "core/speed_effect.h"
 #include "engine/camera.h"
@@ -59,11 +62,15 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.At("Yelkenler", ship);
   b.At("Bayrak", ship);
   b.At("Dalga", ship);
+  b.Add<GemininBoyutunuAyarla>("default", &ship);
   b.Inactive(b.Add<engine::SpriteRenderer>("default/myshipunder", &ship).gameObject());
   b.Inactive(b.At("default/KristalNimet", ship));
   engine::GameObject& canvas = b.At("OyuncuCanvas", ship);
   b.Add<engine::RectTransform>(canvas);
   b.Add<engine::Canvas>(canvas).renderMode = engine::RenderMode::WorldSpace;
+  engine::GameObject& plate = b.At("OyuncuAdBilgileri", canvas);
+  b.Add<engine::RectTransform>(plate);
+  b.Add<OyuncuAdiBoyutunuAyarla>(plate);
   b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuadi", canvas);
   b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuid", canvas);
   b.Ui<engine::Slider>("OyuncuAdBilgileri/Slider", canvas);
@@ -71,6 +78,8 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
+  b.Add<AntiMacro>(ship);
+  b.Add<AdminPanelCalls>(ship);
   return &ship;
 }
 
