@@ -8,6 +8,7 @@
 #include "core/anti_macro.h"
 #include "core/game_manager.h"
 #include "core/key_bindings.h"
+#include "core/joystick_controller.h"
 #include "core/key_input.h"
 #include "core/options.h"
 #include "core/options_screen.h"
@@ -20,7 +21,9 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/ui_slider.h"
+#include "sailing/camera_control.h"
 #include "scene/settings_parts.h"
 
 namespace game {
@@ -182,6 +185,15 @@ void BuildModeration(SceneBuilder& b, GameManager& gm, engine::GameObject& game)
   gm.ArayuzKapanacakObjeler.emplace_back(&menu);
 }
 
+void BuildJoystick(SceneBuilder& b, GameManager& gm, engine::GameObject& game) {
+  engine::Image& background = b.Ui<engine::Image>("MobilArayuz/Joystick", game);
+  background.rectTransform()->SetSizeDelta({200, 200});
+  b.Ui<engine::Image>("Handle", background.gameObject()).rectTransform()->SetSizeDelta({80, 80});
+  b.Add<JoystickController>(background.gameObject());
+  // The joystick pans the camera through the camera's controller.
+  if (gm.maincamera && !gm.maincamera->GetComponent<KameraKontrol>()) b.Add<KameraKontrol>(gm.maincamera->gameObject());
+}
+
 }  // namespace
 
 void RegisterSettingsTemplates(engine::Scene& scene) {
@@ -203,6 +215,7 @@ void BuildSettingsScene(SceneBuilder& b) {
   BuildKeyBindings(b, gm, settings, game);
   BuildAntiMacroPanel(b, gm, game);
   BuildModeration(b, gm, game);
+  BuildJoystick(b, gm, game);
   b.Add<KeyInput>(gm.gameObject());
   b.Add<KeyCountResetOnClick>(game);
   gm.kordinatHarfInputText = &b.Ui<engine::InputField>("Koordinat/Harf", game);
