@@ -207,8 +207,9 @@ void BuildSettingsScene(SceneBuilder& b) {
   engine::GameObject& game = b.At("OyunIciCanvas");
   engine::GameObject& menu = b.At("AnaMenu", game);
   engine::GameObject& settings = b.Inactive(b.At("Ayarlar", menu));
-  // The side menu stays; Escape closes the panels listed after it.
-  gm.ArayuzKapanacakObjeler = {&b.At("KenarMenu", game)};
+  // The interface, hidden while a panel covers it, then the panels Escape
+  // closes one at a time.
+  gm.ArayuzKapanacakObjeler = {&b.At("Arayuz", game)};
   gm.anaMenuKapanacakObjeler = {&menu, &settings};
   BuildOptions(b, gm, settings, game);
   BuildSettingsMenu(b, gm, settings);
