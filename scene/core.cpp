@@ -7,6 +7,7 @@
 #include "core/localisation.h"
 #include "core/logbook.h"
 #include "core/player.h"
+#include "core/screen_helpers.h"
 #include "core/speed_effect.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -166,6 +167,7 @@ void BuildCoreScene(SceneBuilder& b) {
   b.Add<net::NetworkIdentity>(manager).SetSceneId(kGameManagerSceneId);
   GameManager& gm = b.Add<GameManager>(manager);
   Logbook& logbook = b.Add<Logbook>(manager);
+  b.Add<ScreenHelpers>(manager);
 
   engine::GameObject& camera = b.Tagged(b.At("Main Camera"), "MainCamera");
   camera.transform().SetPosition({0, 0, -10});
