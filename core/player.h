@@ -74,7 +74,7 @@ class Player : public net::NetworkBehaviour {
   void OnDestroy() override;
 
   // Display hooks (player_display.cpp).
-  void ChangeSpriteByDirection(engine::Vector3 direction);
+  virtual void ChangeSpriteByDirection(engine::Vector3 direction);
   void ChangeSprite(const engine::Sprite& sprite);
   void GemiDegistiktenSonraEfektKontrolu();
   // Redraws the health bars without a damage effect.
@@ -92,6 +92,8 @@ class Player : public net::NetworkBehaviour {
   engine::Ref<engine::GameObject> ozelGemiEfekt;
   std::shared_ptr<engine::Tilemap> tilemap;
   std::deque<engine::Vector3> path;
+  // The per-frame movement sails toward gidilecekkonum only while set.
+  bool isMoving = false;
   std::vector<engine::Vector3Int> waypointList;
   std::vector<float> oyuncuLagEngelleme = std::vector<float>(160);
   engine::Vector3 gidilecekkonum;

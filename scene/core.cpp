@@ -17,6 +17,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
+#include "pathfinding/player_route.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<engine::SpriteRenderer>("Plane", &ship);
   b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
   b.Add<Player>(ship);
+  b.Add<PlayerRoute>(ship);
   return &ship;
 }
 
