@@ -90,11 +90,11 @@ void BuildOptions(SceneBuilder& b, GameManager& gm, engine::GameObject& settings
   o.olumChat = &b.At("OlumChat", game);
   o.altArayuzBoyutObje = &b.At("AltArayuz", game);
   o.postProcressObje = &b.At("PostProcess");
-  o.otomatikGulleImage = &b.Ui<engine::Image>("AltArayuz/OtomatikGulle", game);
-  o.otomatikRoketImage = &b.Ui<engine::Image>("AltArayuz/OtomatikRoket", game);
-  o.otomatikGulleMobilImage = &b.Ui<engine::Image>("MobilArayuz/OtomatikGulle", game);
-  o.otomatikRoketMobilImage = &b.Ui<engine::Image>("MobilArayuz/OtomatikRoket", game);
-  o.miniMapObjeler = {&b.Ui<engine::Image>("MiniMap", game).gameObject()};
+  o.otomatikGulleImage = &Decor(b.Ui<engine::Image>("AltArayuz/OtomatikGulle", game));
+  o.otomatikRoketImage = &Decor(b.Ui<engine::Image>("AltArayuz/OtomatikRoket", game));
+  o.otomatikGulleMobilImage = &Decor(b.Ui<engine::Image>("MobilArayuz/OtomatikGulle", game));
+  o.otomatikRoketMobilImage = &Decor(b.Ui<engine::Image>("MobilArayuz/OtomatikRoket", game));
+  o.miniMapObjeler = {&Decor(b.Ui<engine::Image>("MiniMap", game)).gameObject()};
   for (int i = 0; i < OptionsScreen::kMobileScaleObjects; ++i) {
     o.mobilArayuzScaleObjeler.emplace_back(&b.At("MobilArayuz/Olcek" + std::to_string(i), game));
   }
@@ -186,8 +186,20 @@ void BuildModeration(SceneBuilder& b, GameManager& gm, engine::GameObject& game)
 }
 
 void BuildJoystick(SceneBuilder& b, GameManager& gm, engine::GameObject& game) {
-  engine::Image& background = b.Ui<engine::Image>("MobilArayuz/Joystick", game);
-  background.rectTransform()->SetSizeDelta({200, 200});
+  // The mobile interface spans the screen; the joystick sits in its
+  // bottom-left corner, clear of the sea the player clicks on.
+  engine::GameObject& mobile = b.At("MobilArayuz", game);
+  auto* area = mobile.GetComponent<engine::RectTransform>();
+  if (!area) area = &b.Add<engine::RectTransform>(mobile);
+  area->SetAnchorMin({0, 0});
+  area->SetAnchorMax({1, 1});
+  area->SetSizeDelta({0, 0});
+  engine::Image& background = b.Ui<engine::Image>("Joystick", mobile);
+  engine::RectTransform& stick = *background.rectTransform();
+  stick.SetAnchorMin({0, 0});
+  stick.SetAnchorMax({0, 0});
+  stick.SetSizeDelta({200, 200});
+  stick.SetAnchoredPosition({160, 160});
   b.Ui<engine::Image>("Handle", background.gameObject()).rectTransform()->SetSizeDelta({80, 80});
   b.Add<JoystickController>(background.gameObject());
   // The joystick pans the camera through the camera's controller.

@@ -84,7 +84,7 @@ void BuildKeyBindings(SceneBuilder& b, GameManager& gm, engine::GameObject& sett
   for (int key = 0; key < kHotbarKeyCount; ++key) {
     k.hotbarkeykodstext[static_cast<size_t>(2 * key)] = bySlot[static_cast<size_t>(HotbarSlot(key))];
     k.hotbarkeykodstext[static_cast<size_t>(2 * key + 1)] =
-        &b.Ui<engine::Text>("AltArayuz/Hotbar/Slot" + std::to_string(key) + "/Tus", game);
+        &Decor(b.Ui<engine::Text>("AltArayuz/Hotbar/Slot" + std::to_string(key) + "/Tus", game));
   }
 
   engine::GameObject& pad = b.Inactive(b.At("KlavyeCanvas"));

@@ -20,6 +20,13 @@ namespace game {
 class GameManager;
 class OptionsScreen;
 
+// A graphic that only shows: the pointer goes through it to the game.
+template <class T>
+T& Decor(T& graphic) {
+  graphic.raycastTarget = false;
+  return graphic;
+}
+
 // A whole-number slider from 0 to 100 with the text that shows its value.
 engine::Slider& MakeSlider(SceneBuilder& b, std::string_view path, engine::GameObject& parent,
                            engine::Ref<engine::Text>& valueText);
