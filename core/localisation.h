@@ -1,0 +1,86 @@
+#pragma once
+// DilSistemi, the localisation component: it owns the text tables, answers
+// every text look-up in the current language and rewrites the screens' texts
+// when the player switches language. The current language is the setting
+// "dil", read again at every look-up.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace game {
+
+struct TextTable;
+
+// A table of texts by row and column whose cells start without text.
+class TextGrid {
+ public:
+  TextGrid(int rows, int columns);
+
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+  bool InRange(int row, int column) const;
+  // No value for a cell never written; outside the grid, no value either.
+  std::optional<std::string_view> At(int row, int column) const;
+  // Ignored (logged) outside the grid.
+  void Set(int row, int column, std::string text);
+
+ private:
+  int rows_;
+  int columns_;
+  std::vector<std::optional<std::string>> cells_;
+};
+
+class DilSistemi : public engine::Component {
+ public:
+  static constexpr int kEnglish = 0;
+
+  DilSistemi();
+  ~DilSistemi() override;
+
+  void Start() override;
+
+  // The current LanguageIndex: the stored "dil", or English when it is
+  // missing or names no row of the table.
+  int CurrentLanguage() const;
+
+  // The text of a TextId in the current language. No fallback to another
+  // language: a cell the table leaves unset reads as the empty text. An id
+  // outside the table reads as the empty text, with a warning.
+  std::string ReadString(int id) const;
+  std::string EventReadString(int id) const;
+  std::string FutboolEventReadString(int id) const;
+  // The name lists hold one language only.
+  std::string StandartNpcAdiCek(int id) const;
+  std::string CanavarAdiCek(int id) const;
+  std::string AdmiralAdiCek(int id) const;
+  std::string OzelEtkinlikNpcAdiCek(int id) const;
+  std::string Gorev1OdulOku(int odul, int id) const;
+
+  // The language choice: stores the LanguageIndex and rewrites the screens.
+  void DilDegistir(int dil);
+  void DiliGuncelle();
+
+  TextTable& EkranaYazilacakOlan() { return *table_; }
+  const TextTable& EkranaYazilacakOlan() const { return *table_; }
+  TextGrid EkranaYazilacakOlanEtkinlik{12, 1};
+  TextGrid futbolKupasiUlkeler{12, 48};
+  TextGrid gunlukGorevAciklamalari1{2, 20};
+  std::vector<std::optional<std::string>> StandartNpcAdlari = std::vector<std::optional<std::string>>(21);
+  std::vector<std::optional<std::string>> CanavarAdlari = std::vector<std::optional<std::string>>(10);
+  std::vector<std::optional<std::string>> AdmiralAdlari = std::vector<std::optional<std::string>>(10);
+  std::vector<std::optional<std::string>> ozelEtkinlikNPCAdlari = std::vector<std::optional<std::string>>(48);
+
+ private:
+  std::string FromGrid(const TextGrid& grid, int row, int column, std::string_view what) const;
+  static std::string FromList(const std::vector<std::optional<std::string>>& list, int id,
+                              std::string_view what);
+
+  std::unique_ptr<TextTable> table_;
+  mutable std::optional<int> warnedLanguage_;
+};
+
+}  // namespace game

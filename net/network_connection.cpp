@@ -1,0 +1,14 @@
+#include "net/network_connection.h"
+
+#include "engine/log.h"
+
+namespace net {
+
+bool NetworkConnection::Send(const Message& message) {
+  if (batcher_.Add(message)) return true;
+  engine::Log::Error("A message for connection " + std::to_string(id_) +
+                     " cannot be sent: it does not fit a frame or cannot be encoded.");
+  return false;
+}
+
+}  // namespace net

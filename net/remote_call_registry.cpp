@@ -1,0 +1,64 @@
+#include "net/remote_call_registry.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace net {
+
+std::string_view CallKindText(CallKind kind) {
+  switch (kind) {
+    case CallKind::Request: return "request";
+    case CallKind::OwnerReply: return "owner reply";
+    case CallKind::Broadcast: return "broadcast";
+  }
+  return "?";
+}
+
+RemoteCallRegistry& RemoteCallRegistry::Global() {
+  static RemoteCallRegistry registry;
+  return registry;
+}
+
+void RemoteCallRegistry::Add(CallEntry entry) {
+  const auto found = byCallId_.find(entry.callId());
+  if (found == byCallId_.end()) {
+    byCallId_.emplace(entry.callId(), entries_.size());
+    entries_.push_back(std::move(entry));
+    return;
+  }
+  CallEntry& old = entries_[found->second];
+  if (old.className == entry.className && old.kind == entry.kind && old.invoker == entry.invoker) return;
+  char id[8];
+  std::snprintf(id, sizeof id, "0x%04x", entry.callId());
+  engine::Log::Error("Remote call id " + std::string(id) + " of \"" + entry.signature + "\" collides with \"" +
+                     old.signature + "\"; the new call replaces it.");
+  old = std::move(entry);
+}
+
+const CallEntry* RemoteCallRegistry::Find(uint16_t callId) const {
+  const auto found = byCallId_.find(callId);
+  return found == byCallId_.end() ? nullptr : &entries_[found->second];
+}
+
+std::string RemoteCallRegistry::Listing() const {
+  std::vector<std::string> classes;
+  for (const auto& e : entries_) {
+    bool seen = false;
+    for (const auto& c : classes) seen = seen || c == e.className;
+    if (!seen) classes.push_back(e.className);
+  }
+  std::string text;
+  for (const auto& c : classes) {
+    for (const auto& e : entries_) {
+      if (e.className != c) continue;
+      char hash[16];
+      std::snprintf(hash, sizeof hash, "0x%08x", e.hash);
+      text += e.className + "\t" + std::string(CallKindText(e.kind)) + "\t" + e.signature + "\t" + hash + "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace net

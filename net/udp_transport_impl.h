@@ -1,0 +1,30 @@
+#pragma once
+// The state behind UdpTransport, shared by its client and server halves.
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <map>
+#include <span>
+
+#include "net/udp_transport.h"
+
+namespace net {
+
+struct UdpTransport::Impl {
+  ENetHost* client = nullptr;
+  ENetPeer* serverPeer = nullptr;
+  bool clientConnected = false;
+  ENetHost* server = nullptr;
+  std::map<ConnectionId, ENetPeer*> peers;
+  ConnectionId nextId = 1;
+};
+
+inline ENetPacket* ReliablePacket(std::span<const uint8_t> frame) {
+  return enet_packet_create(frame.data(), frame.size(), ENET_PACKET_FLAG_RELIABLE);
+}
+
+inline ConnectionId IdOf(const ENetPeer* peer) {
+  return static_cast<ConnectionId>(reinterpret_cast<uintptr_t>(peer->data));
+}
+
+}  // namespace net
