@@ -114,6 +114,7 @@ void Scene::ApplicationQuit() {
 void Scene::Step(double unscaledDt) {
   time_.BeginFrame(unscaledDt);
   RunStarts();
+  ProcessInput();
   while (time_.EnterNextFixedStep()) {
     RunPass(&Component::FixedUpdate);
     time_.LeaveFixedStep();

@@ -20,6 +20,8 @@
 namespace engine {
 
 class BoxCollider;
+class EventSystem;
+class Input;
 class TriggerContacts;
 
 class Scene {
@@ -32,6 +34,10 @@ class Scene {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Templates& templates() { return templates_; }
+  // Keyboard and mouse, and the UI's selection and pointer events; both move
+  // on at the start of every frame (scene_input.cpp).
+  Input& input() { return *input_; }
+  EventSystem& eventSystem() { return *eventSystem_; }
 
   // A new, active object at the root or under `parent` (local values zero).
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
@@ -99,6 +105,16 @@ class Scene {
   template <class F>
   void ForEachLiveComponent(F&& f);
 
+  // Input and UI events (scene_input.cpp). The deleter lets this header
+  // leave both types incomplete.
+  struct DeleteInput {
+    void operator()(Input* input) const;
+    void operator()(EventSystem* events) const;
+  };
+  static std::unique_ptr<Input, DeleteInput> NewInput();
+  static std::unique_ptr<EventSystem, DeleteInput> NewEventSystem();
+  void ProcessInput();
+
   // Destruction (destroy.cpp).
   void ProcessDestroys();
   void DestroyObjectNow(GameObject& root);
@@ -110,6 +126,8 @@ class Scene {
 
   Time time_;
   Templates templates_;
+  std::unique_ptr<Input, DeleteInput> input_ = NewInput();
+  std::unique_ptr<EventSystem, DeleteInput> eventSystem_ = NewEventSystem();
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
   int creationDepth_ = 0;

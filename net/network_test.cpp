@@ -16,73 +16,19 @@
 #include "net/sync_var.h"
 #include "net/tcp_transport.h"
 #include "net/udp_transport.h"
+#include "testing/net_probe.h"
 
 namespace net {
 namespace {
 
-using Journal = std::vector<std::string>;
-
-// A test-only networked ship with a request, owner replies and a broadcast.
-class Boat : public NetworkBehaviour {
- public:
-  std::string_view WireClass() const override { return "Boat"; }
-  static void RegisterCalls(RemoteCalls calls) {
-    calls.Request<&Boat::Steer>("Boat", "Steer");
-    calls.Reply<&Boat::Steered>("Boat", "Steered");
-    calls.Reply<&Boat::Told>("Boat", "Told");
-    calls.Broadcast<&Boat::Shout>("Boat", "Shout");
-  }
-  Boat() { RegisterCallsOnce<Boat>(); }
-
-  void Awake() override { journal.push_back("Awake"); }
-  void Start() override { journal.push_back("Start " + name.get()); }
-
-  void Steer(int32_t heading, const std::string& note) { SendRequest<&Boat::Steer>(*this, heading, note); }
-  void Steered(int32_t heading) { journal.push_back("Steered " + std::to_string(heading)); }
-  void Told(NetworkConnection*, int32_t textId) { journal.push_back("Told " + std::to_string(textId)); }
-  void Shout(const std::string& text) { journal.push_back("Shout " + text); }
-
-  SyncVar<int32_t> health{this, 0, 1, &Boat::OnHealth};
-  SyncVar<std::string> name{this, 1, "", &Boat::OnName};
-  Journal journal;
-
- private:
-  void OnHealth(int32_t before, int32_t after) {
-    journal.push_back("health " + std::to_string(before) + ">" + std::to_string(after));
-  }
-  void OnName(const std::string&, const std::string& after) { journal.push_back("name " + after); }
-};
-
-// A networked scene object no client owns; its request names the caller.
-class Harbour : public NetworkBehaviour {
- public:
-  std::string_view WireClass() const override { return "Harbour"; }
-  static void RegisterCalls(RemoteCalls calls) {
-    calls.Request<&Harbour::Moor>("Harbour", "Moor", Ownership::None);
-  }
-  Harbour() { RegisterCallsOnce<Harbour>(); }
-  void Moor(engine::Ref<engine::GameObject> ship, const std::string& berth) {
-    SendRequest<&Harbour::Moor>(*this, ship, berth);
-  }
-};
-
-void BuildWorld(engine::Scene& scene) {
-  scene.templates().Register("Boat", [](engine::Scene& s) {
-    auto* root = s.CreateObject("Boat");
-    root->AddComponent<NetworkIdentity>();
-    root->AddComponent<Boat>();
-    return root;
-  });
-  scene.Load([](engine::Scene& s) {
-    auto* harbour = s.CreateObject("Harbour");
-    harbour->AddComponent<NetworkIdentity>()->SetSceneId(1);
-    harbour->AddComponent<Harbour>();
-  });
-}
+using testkit::Boat;
+using testkit::BuildBoatWorld;
+using testkit::Harbour;
+using testkit::Journal;
 
 // One side of the test: a scene on its own manual clock.
 struct Side {
-  Side() { BuildWorld(scene); }
+  Side() { BuildBoatWorld(scene); }
   engine::ManualClock clock;
   engine::Scene scene{clock};
 };

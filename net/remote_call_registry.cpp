@@ -30,6 +30,7 @@ void RemoteCallRegistry::Add(CallEntry entry) {
   }
   CallEntry& old = entries_[found->second];
   if (old.className == entry.className && old.kind == entry.kind && old.invoker == entry.invoker) return;
+  ++collisions_;
   char id[8];
   std::snprintf(id, sizeof id, "0x%04x", entry.callId());
   engine::Log::Error("Remote call id " + std::string(id) + " of \"" + entry.signature + "\" collides with \"" +

@@ -50,6 +50,8 @@ class RemoteCallRegistry {
   void Add(CallEntry entry);
   const CallEntry* Find(uint16_t callId) const;
   size_t Size() const { return entries_.size(); }
+  // How many registrations replaced another call's entry.
+  int Collisions() const { return collisions_; }
 
   // One line per call, "class<TAB>kind<TAB>signature<TAB>0xhash", classes in
   // the order they first registered, each class's calls in registration order.
@@ -58,6 +60,7 @@ class RemoteCallRegistry {
  private:
   std::deque<CallEntry> entries_;
   std::unordered_map<uint16_t, size_t> byCallId_;
+  int collisions_ = 0;
 };
 
 }  // namespace net

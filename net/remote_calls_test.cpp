@@ -237,6 +237,7 @@ TEST_F(RemoteCallsTest, DuplicateIsIgnoredAndCollisionReplacesWithAnError) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"System.Void TestShip::Collide38797()\" collides with "
                                                     "\"System.Void TestShip::Collide()\""));
   EXPECT_EQ(registry.Find(0x0897)->method, "Collide38797");
+  EXPECT_EQ(registry.Collisions(), 1);
 }
 
 std::string ListingLine(std::string_view className, std::string_view kind, std::string_view signature) {
