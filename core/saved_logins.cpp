@@ -3,6 +3,18 @@
 #include "engine/log.h"
 
 namespace game {
+namespace {
+
+const PasswordSeal* installedSeal = nullptr;
+
+}  // namespace
+
+const PasswordSeal& SavedLoginSeal() {
+  static const PasswordSeal standIn = PasswordSeal::Ephemeral();
+  return installedSeal ? *installedSeal : standIn;
+}
+
+void UseSavedLoginSeal(const PasswordSeal* seal) { installedSeal = seal; }
 
 std::string SavedLogins::UserNameKey(int slot) { return "oyuncuadi" + std::to_string(slot); }
 

@@ -45,4 +45,10 @@ class SavedLogins {
   const PasswordSeal& seal_;
 };
 
+// The seal of this installation's saved passwords. The program installs the
+// one of its key file at start; until then a key for this run stands in. The
+// caller keeps an installed seal alive while it is installed.
+const PasswordSeal& SavedLoginSeal();
+void UseSavedLoginSeal(const PasswordSeal* seal);
+
 }  // namespace game
