@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/account_screens.h"
 #include "core/game_manager.h"
 #include "core/kullanici_kaydet.h"
 #include "core/localisation.h"
@@ -24,6 +25,7 @@
 #include "engine/ui_graphics.h"
 #include "net/memory_transport.h"
 #include "net/network_identity.h"
+#include "scene/connection.h"
 #include "testing/scripted_server.h"
 #include "testing/world.h"
 
@@ -39,9 +41,7 @@ inline void BuildNetworkedObjects(engine::Scene& scene) {
     ship->SetTag("oyuncunick");
     ship->AddComponent<net::NetworkIdentity>();
     ship->AddComponent<Player>();
-    ship->AddComponent<ShipSignIn>();
-    ship->AddComponent<SignInRequests>();
-    ship->AddComponent<ShipQuit>();
+    AddConnectionToShip(*ship);
     s.CreateObject("default", &ship->transform());
     return ship;
   });
@@ -54,26 +54,20 @@ inline void BuildNetworkedObjects(engine::Scene& scene) {
 }
 
 inline void BuildServerWorld(engine::Scene& scene) {
-  scene.Load([](engine::Scene& s) { BuildNetworkedObjects(s); });
+  scene.Load([](engine::Scene& s) {
+    BuildNetworkedObjects(s);
+    s.Find("KullaniciKaydet")->AddComponent<AccountScreens>();
+  });
 }
 
-// The client's world: the networked objects, the two canvases with the login
-// screen's status line, the camera, and the connection manager.
+// The client's world: the networked objects with the localisation, and the
+// connection's part of the scene.
 inline void BuildClientWorld(engine::Scene& s) {
   BuildNetworkedObjects(s);
-  auto* gmObject = s.Find("GameManager");
-  auto* gm = gmObject->GetComponent<GameManager>();
-  gmObject->AddComponent<DilSistemi>();
-  auto* screen = gmObject->AddComponent<SignInScreen>();
-  gmObject->AddComponent<QuitScreen>();
-  auto* login = s.CreateObject("LoginCanvas");
-  auto* game = s.CreateObject("OyunIciCanvas");
-  game->SetActive(false);
-  gm->logincanvas = login;
-  gm->oyunicicanvas = game;
-  gm->maincamera = s.CreateObject("Main Camera");
-  screen->kullanicilogintext = s.CreateObject("KullaniciLoginText", &login->transform())->AddComponent<engine::Text>();
-  s.CreateObject("NetworkManager")->AddComponent<OyunNetworkManager>();
+  auto* gm = s.Find("GameManager");
+  gm->AddComponent<DilSistemi>();
+  gm->GetComponent<GameManager>()->maincamera = s.CreateObject("Main Camera");
+  BuildConnection(s, *gm, *s.Find("KullaniciKaydet"));
 }
 
 struct HeardSignIn {

@@ -4,7 +4,7 @@
 #include "core/neighbour_calls.h"
 #include "core/network_manager.h"
 #include "core/player.h"
-#include "core/ship_requests.h"
+#include "core/feature_requests.h"
 #include "engine/application.h"
 #include "engine/number_text.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/network_manager.h"
 #include "core/player.h"
-#include "core/ship_requests.h"
+#include "core/feature_requests.h"
 #include "core/sign_in.h"
 #include "engine/log.h"
 #include "net/network_client.h"

@@ -63,7 +63,6 @@ class SignInScreen : public engine::Component {
 
  private:
   void ShowStatus(const std::string& text);
-  std::string ReadText(int textId) const;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "core/sign_in_requests.h"
 
-#include "core/ship_requests.h"
+#include "core/feature_requests.h"
 
 namespace game {
 

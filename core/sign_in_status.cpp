@@ -1,3 +1,4 @@
+#include "core/feature_requests.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/player.h"
@@ -28,8 +29,8 @@ SignInScreen* SignInScreen::Of(const engine::Scene& scene) {
   return found.empty() ? nullptr : found.front();
 }
 
-std::string SignInScreen::ReadText(int textId) const {
-  const auto found = scene().FindObjectsOfType<DilSistemi>(true);
+std::string ReadText(const engine::Scene& scene, int textId) {
+  const auto found = scene.FindObjectsOfType<DilSistemi>(true);
   return found.empty() ? std::string() : found.front()->ReadString(textId);
 }
 
@@ -39,15 +40,15 @@ void SignInScreen::ShowStatus(const std::string& text) {
 
 void SignInScreen::GirisBasarisiz(const std::string& donenveri) {
   if (donenveri == "1") {
-    ShowStatus(ReadText(kWrongCredentials));
+    ShowStatus(ReadText(scene(), kWrongCredentials));
   } else if (donenveri == "2") {
-    ShowStatus(ReadText(kSignedInElsewhere));
+    ShowStatus(ReadText(scene(), kSignedInElsewhere));
   } else {
     ShowStatus(donenveri);
   }
 }
 
-void SignInScreen::VersiyonUyarisiGoster() { ShowStatus(ReadText(kNotCurrentVersion)); }
+void SignInScreen::VersiyonUyarisiGoster() { ShowStatus(ReadText(scene(), kNotCurrentVersion)); }
 
 void SignInScreen::GirisEkraninaDon() {
   GameManager* gm = GameManager::gm.get();
