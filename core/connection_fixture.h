@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/account_screens.h"
+#include "core/client_prefs.h"
 #include "core/game_manager.h"
 #include "core/kullanici_kaydet.h"
 #include "core/localisation.h"
@@ -80,21 +81,69 @@ struct HeardSignIn {
   double clientRealTime;
 };
 
+// The scripted server's side of these tests: it hears every sign-in and
+// every request of the connection's features, in the order they arrive, and
+// answers a sign-in with `answer` when one is set.
+class SignInServer {
+ public:
+  SignInServer(testkit::ScriptedServer& script, std::function<double()> clientNow)
+      : script_(script), clientNow_(std::move(clientNow)) {
+    script.SpawnShipsFrom("Player", [this](engine::GameObject& ship) {
+      ship.GetComponent<Player>()->oyuncununid = playerId;
+    });
+    script.Answer<&ShipSignIn::KullaniciGiris>([this](net::NetworkConnection&, ShipSignIn& ship,
+                                                      const std::string& user, const std::string& password,
+                                                      int32_t version, const std::string& device,
+                                                      const std::string& model, const std::string& type) {
+      heard.push_back({user, password, version, device, model, type, clientNow_()});
+      requests.push_back("KullaniciGiris");
+      if (answer) answer(ship);
+    });
+    Record<&SignInRequests::HotbarVerileriniCekSQL>("HotbarVerileriniCekSQL");
+    Record<&SignInRequests::AltinVeElmasimiziGuncelleSQL>("AltinVeElmasimiziGuncelleSQL");
+    Record<&SignInRequests::OyunucununEnvarterVerileriniSunucudaGuncelleSQL>(
+        "OyunucununEnvarterVerileriniSunucudaGuncelleSQL");
+    Record<&SignInRequests::KaraListeGosterSql>("KaraListeGosterSql");
+    Record<&SignInRequests::KlanDiplomasiOyuncuyaEkleSql>("KlanDiplomasiOyuncuyaEkleSql");
+    Record<&SignInRequests::MiniMapFiloGuncelle>("MiniMapFiloGuncelle");
+    Record<&SignInRequests::DailyLoginKontrolSunucu>("DailyLoginKontrolSunucu");
+    Record<&SignInRequests::EtkinlikVarmiKontrolEtSQL>("EtkinlikVarmiKontrolEtSQL");
+    Record<&SignInRequests::YardimciKaptanBilgiGosterSQL>("YardimciKaptanBilgiGosterSQL");
+    Record<&ShipQuit::OyundanHemenCikSunucu>("OyundanHemenCikSunucu");
+    Record<&ShipQuit::OyundanCikmaKontrol>("OyundanCikmaKontrol");
+    Record<&ShipQuit::OyundanCikmaIptalKontrol>("OyundanCikmaIptalKontrol");
+    Record<&ShipQuit::OyuncuOyunuKapatmaDonusSunucuya>("OyuncuOyunuKapatmaDonusSunucuya");
+  }
+
+  // The success reply of a sign-in, as the server sends it.
+  void Accept(ShipSignIn& ship, engine::Vector3 at = {150, 250, 0}, int rights = 0) {
+    script_.Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*ship.player(), std::string(" "), at, true, int64_t{4200},
+                                                     int32_t{12}, int32_t{rights}, int32_t{3}, int32_t{27});
+  }
+  void Refuse(ShipSignIn& ship, const std::string& text) {
+    script_.Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*ship.player(), text, engine::Vector3{}, false, int64_t{0},
+                                                     int32_t{0}, int32_t{0}, int32_t{0}, int32_t{0});
+  }
+
+  int playerId = 7;
+  std::vector<HeardSignIn> heard;
+  std::vector<std::string> requests;
+  std::function<void(ShipSignIn&)> answer;
+
+ private:
+  template <auto M>
+  void Record(const char* name) {
+    script_.Answer<M>([this, name](net::NetworkConnection&, auto&) { requests.push_back(name); });
+  }
+
+  testkit::ScriptedServer& script_;
+  std::function<double()> clientNow_;
+};
+
 class ConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Application::Reset();
-    RegisterRemoteCalls();
     ASSERT_TRUE(script.Start());
-    script.SpawnShipsFrom("Player", [](engine::GameObject& ship) {
-      ship.GetComponent<Player>()->oyuncununid = 7;
-    });
-    script.Answer<&ShipSignIn::KullaniciGiris>([this](net::NetworkConnection&, ShipSignIn&, const std::string& user,
-                                                      const std::string& password, int32_t version,
-                                                      const std::string& device, const std::string& model,
-                                                      const std::string& type) {
-      heard.push_back({user, password, version, device, model, type, client.clock().Now()});
-    });
     client.Load(BuildClientWorld);
     manager = OyunNetworkManager::Of(client.scene());
     manager->SetTransport(std::make_unique<net::MemoryTransport>(hub));
@@ -119,11 +168,21 @@ class ConnectionTest : public ::testing::Test {
     manager->GirisButonundanGirisYap(user, password, 14, "device-1", "model-1", "Handheld");
   }
 
+  // Set up before the worlds: calls registered, a fresh application and
+  // settings store.
+  bool ready = [] {
+    engine::Application::Reset();
+    RegisterRemoteCalls();
+    return true;
+  }();
+  engine::SettingsStore prefs = engine::SettingsStore::InMemory();
+  ScopedClientPrefs scopedPrefs{prefs};
   std::shared_ptr<net::MemoryHub> hub = net::MemoryHub::Create();
   testkit::ScriptedServer script{std::make_unique<net::MemoryTransport>(hub), BuildServerWorld};
   testkit::World client;
+  SignInServer server{script, [this] { return client.clock().Now(); }};
   OyunNetworkManager* manager = nullptr;
-  std::vector<HeardSignIn> heard;
+  std::vector<HeardSignIn>& heard = server.heard;
   engine::LogCapture log;
 };
 

@@ -1,5 +1,6 @@
 #include "core/ship_sign_in.h"
 
+#include "core/game_manager.h"
 #include "core/network_manager.h"
 #include "core/player.h"
 #include "core/feature_requests.h"
@@ -18,6 +19,11 @@ void ShipSignIn::RegisterCalls(net::RemoteCalls& calls) {
 }
 
 Player* ShipSignIn::player() const { return GetComponent<Player>(); }
+
+void ShipSignIn::Start() {
+  Player* ship = player();
+  if (ship && ship->isLocalPlayer() && GameManager::gm) GameManager::gm->MyShip = ship;
+}
 
 void ShipSignIn::KullaniciGiris(const std::string& kullanici_adi, const std::string& sifre, int32_t versionkac,
                                 const std::string& cihaz, const std::string& cihazBilgi, const std::string& cihaztipi) {

@@ -23,6 +23,9 @@ class ShipSignIn : public engine::Component {
 
   Player* player() const;
 
+  // The local ship becomes GameManager's MyShip when it starts.
+  void Start() override;
+
   void KullaniciGiris(const std::string& kullanici_adi, const std::string& sifre, int32_t versionkac,
                       const std::string& cihaz, const std::string& cihazBilgi, const std::string& cihaztipi);
 
