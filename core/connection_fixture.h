@@ -140,6 +140,19 @@ class SignInServer {
   std::function<double()> clientNow_;
 };
 
+// What every test of these features starts from, before its worlds are
+// made: the calls registered, the application as at launch, and a settings
+// store of its own.
+struct FreshProcess {
+  bool ready = [] {
+    engine::Application::Reset();
+    RegisterRemoteCalls();
+    return true;
+  }();
+  engine::SettingsStore prefs = engine::SettingsStore::InMemory();
+  ScopedClientPrefs scopedPrefs{prefs};
+};
+
 class ConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -168,15 +181,7 @@ class ConnectionTest : public ::testing::Test {
     manager->GirisButonundanGirisYap(user, password, 14, "device-1", "model-1", "Handheld");
   }
 
-  // Set up before the worlds: calls registered, a fresh application and
-  // settings store.
-  bool ready = [] {
-    engine::Application::Reset();
-    RegisterRemoteCalls();
-    return true;
-  }();
-  engine::SettingsStore prefs = engine::SettingsStore::InMemory();
-  ScopedClientPrefs scopedPrefs{prefs};
+  FreshProcess fresh;
   std::shared_ptr<net::MemoryHub> hub = net::MemoryHub::Create();
   testkit::ScriptedServer script{std::make_unique<net::MemoryTransport>(hub), BuildServerWorld};
   testkit::World client;

@@ -30,6 +30,12 @@ void ShipSignIn::KullaniciGiris(const std::string& kullanici_adi, const std::str
   SendOnShip<&ShipSignIn::KullaniciGiris>(*this, kullanici_adi, sifre, versionkac, cihaz, cihazBilgi, cihaztipi);
 }
 
+void ShipSignIn::OnDestroy() {
+  GameManager* gm = GameManager::gm.get();
+  engine::GameObject* camera = gm ? gm->maincamera.get() : nullptr;
+  if (camera && camera->transform().parent() == &transform()) camera->transform().SetParent(nullptr);
+}
+
 void ShipSignIn::VersiyonUyarisiDondur() {
   if (SignInScreen* screen = SignInScreen::Of(scene())) screen->VersiyonUyarisiGoster();
 }

@@ -25,6 +25,8 @@ class ShipSignIn : public engine::Component {
 
   // The local ship becomes GameManager's MyShip when it starts.
   void Start() override;
+  // The camera the sign-in put under the ship leaves it before the ship goes.
+  void OnDestroy() override;
 
   void KullaniciGiris(const std::string& kullanici_adi, const std::string& sifre, int32_t versionkac,
                       const std::string& cihaz, const std::string& cihazBilgi, const std::string& cihaztipi);

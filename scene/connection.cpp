@@ -82,13 +82,14 @@ std::unique_ptr<net::Transport> DefaultServerTransport(const ServerEntry& entry)
 
 // The manager starts on the default server; the server choice swaps the
 // transport in the first slot.
-void BuildManager(engine::Scene& scene) {
+OyunNetworkManager& BuildManager(engine::Scene& scene) {
   auto* manager = scene.CreateObject(connection_scene::kNetworkManager)->AddComponent<OyunNetworkManager>();
   const ServerEntry& entry = ConnectionSettings::Current().servers[0];
   manager->networkAddress = entry.address;
   auto slots = std::make_unique<net::MultiplexTransport>();
   slots->Add(DefaultServerTransport(entry));
   manager->SetTransport(std::move(slots));
+  return *manager;
 }
 
 void BuildSavedLoginButtons(engine::Scene& scene, GameObject& form, SignInScreen& screen) {
@@ -227,14 +228,18 @@ void BuildAccountPanels(engine::Scene& scene, GameObject& canvas, AccountScreens
 
 // The game canvas: the quit panel with its countdown, the quit, cancel and
 // quit-now buttons, and the logout button.
-void BuildGameCanvas(engine::Scene& scene, GameManager& gm) {
+void BuildGameCanvas(engine::Scene& scene, GameManager& gm, OyunNetworkManager& manager) {
   GameObject& canvas = Canvas(scene, connection_scene::kGameCanvas);
   gm.oyunicicanvas = &canvas;
   auto* quit = gm.gameObject().AddComponent<QuitScreen>();
   Button(scene, canvas, "OyunuKapatButon", quit, [](QuitScreen& q) { q.OyunuKapat(); });
   Button(scene, canvas, "OyundanHemenCikButon", quit, [](QuitScreen& q) { q.OyundanHemenCik(); });
-  auto* manager = OyunNetworkManager::Of(scene);
-  Button(scene, canvas, "CikisYapButon", manager, [](OyunNetworkManager& m) { m.BilerekCikisYap(); });
+  // The logout returns to the login screen, which the manager's logout
+  // alone would leave hidden behind a game canvas without a ship.
+  auto* logout = Button(scene, canvas, "CikisYapButon", &manager, [](OyunNetworkManager& m) { m.BilerekCikisYap(); });
+  logout->onClick.AddPersistentListener([ref = engine::Ref<GameManager>(&gm)] {
+    if (SignInScreen* screen = ref ? ref->Get<SignInScreen>() : nullptr) screen->GirisEkraninaDon();
+  });
   GameObject& panel = *Panel(scene, canvas, "OyunuKapatArayuz", false);
   gm.oyunuKapatArayuzObje = &panel;
   gm.OyundanCikmaSayacText = Label(scene, panel, "OyundanCikmaSayacText");
@@ -254,12 +259,12 @@ void AddConnectionToShip(GameObject& ship) {
 
 void BuildConnection(engine::Scene& scene, GameObject& gameManager, GameObject& kullaniciKaydet) {
   GameManager& gm = *gameManager.GetComponent<GameManager>();
-  BuildManager(scene);
+  OyunNetworkManager& manager = BuildManager(scene);
   auto* choice = scene.CreateObject(connection_scene::kServerChoice)->AddComponent<IOSicinAyarlar>();
   auto* accounts = kullaniciKaydet.AddComponent<AccountScreens>();
   BuildLoginCanvas(scene, gm, *choice, *accounts);
   BuildAccountPanels(scene, *gm.logincanvas, *accounts);
-  BuildGameCanvas(scene, gm);
+  BuildGameCanvas(scene, gm, manager);
 }
 
 }  // namespace game
