@@ -22,53 +22,34 @@
 #include "core/sign_in.h"
 #include "core/sign_in_requests.h"
 #include "engine/application.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/ui_graphics.h"
 #include "net/memory_transport.h"
 #include "net/network_identity.h"
 #include "scene/connection.h"
+#include "scene/core.h"
 #include "testing/scripted_server.h"
 #include "testing/world.h"
 
 namespace game::testing {
 
-inline constexpr uint64_t kGameManagerSceneId = 1;
-inline constexpr uint64_t kKullaniciKaydetSceneId = 2;
-
-// The ship template and the networked scene objects, the same on both sides.
-inline void BuildNetworkedObjects(engine::Scene& scene) {
-  scene.templates().Register("Player", [](engine::Scene& s) {
-    auto* ship = s.CreateObject("Player");
-    ship->SetTag("oyuncunick");
-    ship->AddComponent<net::NetworkIdentity>();
-    ship->AddComponent<Player>();
-    AddConnectionToShip(*ship);
-    s.CreateObject("default", &ship->transform());
-    return ship;
-  });
-  auto* gm = scene.CreateObject("GameManager");
-  gm->AddComponent<net::NetworkIdentity>()->SetSceneId(kGameManagerSceneId);
-  gm->AddComponent<GameManager>();
-  auto* accounts = scene.CreateObject("KullaniciKaydet");
-  accounts->AddComponent<net::NetworkIdentity>()->SetSceneId(kKullaniciKaydetSceneId);
-  accounts->AddComponent<KullaniciKaydet>();
-}
-
+// The scripted server's world: the ship template and the account screens'
+// networked object.
 inline void BuildServerWorld(engine::Scene& scene) {
+  RegisterCoreTemplates(scene);
   scene.Load([](engine::Scene& s) {
-    BuildNetworkedObjects(s);
-    s.Find("KullaniciKaydet")->AddComponent<AccountScreens>();
+    SceneBuilder b(s);
+    BuildAccountObject(b);
   });
 }
 
-// The client's world: the networked objects with the localisation, and the
-// connection's part of the scene.
+// The client's world: the real scene.
 inline void BuildClientWorld(engine::Scene& s) {
-  BuildNetworkedObjects(s);
-  auto* gm = s.Find("GameManager");
-  gm->AddComponent<DilSistemi>();
-  gm->GetComponent<GameManager>()->maincamera = s.CreateObject("Main Camera");
-  BuildConnection(s, *gm, *s.Find("KullaniciKaydet"));
+  RegisterCoreTemplates(s);
+  SceneBuilder b(s);
+  BuildCoreScene(b);
+  BuildConnectionScene(b);
 }
 
 struct HeardSignIn {

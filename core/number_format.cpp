@@ -21,7 +21,7 @@ std::string GroupInThrees(std::string_view text) {
 
 std::string GelenSayiyiNoktaliYapDondur(std::optional<std::string_view> numberStr) {
   if (!numberStr) return " ";
-  if (numberStr->starts_with('-')) return "-" + GroupInThrees(numberStr->substr(1));
+  if (numberStr->starts_with('-')) return std::string("-").append(GroupInThrees(numberStr->substr(1)));
   return GroupInThrees(*numberStr);
 }
 

@@ -7,6 +7,7 @@
 #include "core/feature_requests.h"
 #include "engine/application.h"
 #include "engine/number_text.h"
+#include "engine/ui_graphics.h"
 
 namespace game {
 namespace {
@@ -84,7 +85,7 @@ void ShipQuit::OyuncuOyunuKapatmaDonusSunucuya() { SendOnShip<&ShipQuit::OyuncuO
 // does.
 void ShipQuit::OyuncununOyununuKapatIptalDonus() {
   GameManager* gm = GameManager::gm.get();
-  if (QuitScreen* screen = gm ? gm->Get<QuitScreen>() : nullptr) screen->OyunuKapatIptal();
+  if (QuitScreen* screen = gm ? gm->GetComponent<QuitScreen>() : nullptr) screen->OyunuKapatIptal();
 }
 
 void ShipQuit::OyuncununOyununuKapatDonus() {

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/network_manager.h"
+#include "engine/camera.h"
 #include "core/player.h"
 #include "core/feature_requests.h"
 #include "core/sign_in.h"
@@ -20,11 +21,6 @@ void ShipSignIn::RegisterCalls(net::RemoteCalls& calls) {
 
 Player* ShipSignIn::player() const { return GetComponent<Player>(); }
 
-void ShipSignIn::Start() {
-  Player* ship = player();
-  if (ship && ship->isLocalPlayer() && GameManager::gm) GameManager::gm->MyShip = ship;
-}
-
 void ShipSignIn::KullaniciGiris(const std::string& kullanici_adi, const std::string& sifre, int32_t versionkac,
                                 const std::string& cihaz, const std::string& cihazBilgi, const std::string& cihaztipi) {
   SendOnShip<&ShipSignIn::KullaniciGiris>(*this, kullanici_adi, sifre, versionkac, cihaz, cihazBilgi, cihaztipi);
@@ -32,7 +28,7 @@ void ShipSignIn::KullaniciGiris(const std::string& kullanici_adi, const std::str
 
 void ShipSignIn::OnDestroy() {
   GameManager* gm = GameManager::gm.get();
-  engine::GameObject* camera = gm ? gm->maincamera.get() : nullptr;
+  engine::GameObject* camera = gm && gm->maincamera ? &gm->maincamera->gameObject() : nullptr;
   if (camera && camera->transform().parent() == &transform()) camera->transform().SetParent(nullptr);
 }
 

@@ -23,8 +23,6 @@ class ShipSignIn : public engine::Component {
 
   Player* player() const;
 
-  // The local ship becomes GameManager's MyShip when it starts.
-  void Start() override;
   // The camera the sign-in put under the ship leaves it before the ship goes.
   void OnDestroy() override;
 

@@ -23,13 +23,15 @@ void SignInScreen::Awake() {}
 
 SignInScreen* SignInScreen::Of(const engine::Scene& scene) {
   if (GameManager::gm && &GameManager::gm->scene() == &scene) {
-    if (auto* screen = GameManager::gm->Get<SignInScreen>()) return screen;
+    if (auto* screen = GameManager::gm->GetComponent<SignInScreen>()) return screen;
   }
   const auto found = scene.FindObjectsOfType<SignInScreen>(true);
   return found.empty() ? nullptr : found.front();
 }
 
 std::string ReadText(const engine::Scene& scene, int textId) {
+  GameManager* gm = GameManager::gm.get();
+  if (gm && &gm->scene() == &scene && gm->DilSistemiObje) return gm->DilSistemiObje->ReadString(textId);
   const auto found = scene.FindObjectsOfType<DilSistemi>(true);
   return found.empty() ? std::string() : found.front()->ReadString(textId);
 }

@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "core/sign_in.h"
 #include "core/sign_in_requests.h"
+#include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
@@ -48,8 +49,8 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
   ship.GirisYapildi = true;
   OyuncununGirisBilgileriniKaydet();
   if (gm && gm->maincamera) {
-    EnableBehaviours(*gm->maincamera);
-    KameraGemiyiTakipEtsin(*gm->maincamera, ship);
+    EnableBehaviours(gm->maincamera->gameObject());
+    KameraGemiyiTakipEtsin(gm->maincamera->gameObject(), ship);
   }
   OrtalamaTusuGorunurlugunuAyarla(false);
   SisKonumuAyarla(gm ? gm->SisObjesi.get() : nullptr);

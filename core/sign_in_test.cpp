@@ -104,7 +104,7 @@ TEST_F(SignInTest, FailureTextsInTheCurrentLanguage) {
     std::string shown;
   };
   Join();
-  auto* texts = client.scene().Find("GameManager")->GetComponent<DilSistemi>();
+  DilSistemi* texts = gm->DilSistemiObje.get();
   const Case cases[] = {
       {"1", 0, "You entered an incorrect username or password"},
       {"2", 0, "You cannot log in to two accounts at the same time."},
@@ -131,8 +131,8 @@ TEST_F(SignInTest, SuccessRunsTheSequenceAndSendsItsRequestsInOrder) {
   Player& ship = *LocalShip();
   engine::Ref<engine::GameObject> foam =
       client.scene().CreateObject("KopukPrefap(Clone)", &ship.transform().Find("default")->transform());
-  auto* plane = client.scene().CreateObject("Plane", &ship.transform())->AddComponent<engine::SpriteRenderer>();
-  auto* cameraPart = gm->maincamera->AddComponent<engine::SpriteRenderer>();
+  auto* plane = ship.transform().Find("Plane")->gameObject().GetComponent<engine::SpriteRenderer>();
+  auto* cameraPart = gm->maincamera->gameObject().AddComponent<engine::SpriteRenderer>();
   cameraPart->SetEnabled(false);
   gm->dalgaEfektiModu = false;
   server.answer = [&](ShipSignIn& s) { server.Accept(s, {150, 250, 0}); };

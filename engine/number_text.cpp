@@ -45,7 +45,7 @@ std::string ShortestText(Float value, int minDigits) {
   int count = static_cast<int>(digits.size()), point = exponent + 1;
   if (point > std::max(count, minDigits) || point < -3) {
     out += digits[0];
-    if (count > 1) out += "." + digits.substr(1);
+    if (count > 1) out.append(".").append(digits, 1);
     out += exponent < 0 ? "E-" : "E+";
     std::string magnitude = std::to_string(std::abs(exponent));
     out += (magnitude.size() < 2 ? "0" : "") + magnitude;

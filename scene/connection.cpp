@@ -2,24 +2,24 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/account_screens.h"
 #include "core/connection_settings.h"
 #include "core/game_manager.h"
+#include "core/kullanici_kaydet.h"
 #include "core/network_manager.h"
 #include "core/quit_logout.h"
 #include "core/server_choice.h"
 #include "core/ship_sign_in.h"
 #include "core/sign_in.h"
 #include "core/sign_in_requests.h"
-#include "engine/renderers.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
-#include "engine/ui_rect_transform.h"
 #include "engine/ui_selectable.h"
 #include "net/multiplex_transport.h"
+#include "net/network_identity.h"
 #include "net/tcp_transport.h"
 #include "net/udp_transport.h"
 
@@ -28,41 +28,27 @@ namespace {
 
 using engine::GameObject;
 
-GameObject& Ui(engine::Scene& scene, GameObject& parent, const std::string& name) {
-  GameObject* object = scene.CreateObject(name, &parent.transform());
-  object->AddComponent<engine::RectTransform>();
-  return *object;
-}
-
-GameObject& Canvas(engine::Scene& scene, const std::string& name) {
-  GameObject* object = scene.CreateObject(name);
-  object->AddComponent<engine::RectTransform>();
-  object->AddComponent<engine::Canvas>();
-  object->AddComponent<engine::GraphicRaycaster>();
-  return *object;
-}
-
-engine::InputField* Field(engine::Scene& scene, GameObject& parent, const std::string& name) {
-  return Ui(scene, parent, name).AddComponent<engine::InputField>();
-}
-
-template <class T = engine::Text>
-T* Label(engine::Scene& scene, GameObject& parent, const std::string& name) {
-  return Ui(scene, parent, name).AddComponent<T>();
-}
-
 // A button whose click runs `press` on `target` while the target lives.
 template <class C, class F>
-engine::Button* Button(engine::Scene& scene, GameObject& parent, const std::string& name, C* target, F press) {
-  auto* button = Ui(scene, parent, name).AddComponent<engine::Button>();
-  button->onClick.AddPersistentListener([ref = engine::Ref<C>(target), press] {
+engine::Button& Button(SceneBuilder& b, std::string_view path, GameObject& parent, C& target, F press) {
+  auto& button = b.Ui<engine::Button>(path, parent);
+  button.onClick.AddPersistentListener([ref = engine::Ref<C>(&target), press] {
     if (C* t = ref.get()) press(*t);
   });
   return button;
 }
 
-GameObject* Panel(engine::Scene& scene, GameObject& parent, const std::string& name, bool active = true) {
-  GameObject& panel = Ui(scene, parent, name);
+engine::InputField* Field(SceneBuilder& b, std::string_view path, GameObject& parent) {
+  return &b.Ui<engine::InputField>(path, parent);
+}
+
+engine::RichText* Warning(SceneBuilder& b, std::string_view path, GameObject& parent) {
+  return &b.Ui<engine::RichText>(path, parent);
+}
+
+GameObject* Panel(SceneBuilder& b, std::string_view path, GameObject& parent, bool active = true) {
+  GameObject& panel = b.At(path, parent);
+  if (!panel.GetComponent<engine::RectTransform>()) panel.AddComponent<engine::RectTransform>();
   panel.SetActive(active);
   return &panel;
 }
@@ -80,172 +66,159 @@ std::unique_ptr<net::Transport> DefaultServerTransport(const ServerEntry& entry)
   return transport;
 }
 
-// The manager starts on the default server; the server choice swaps the
-// transport in the first slot.
-OyunNetworkManager& BuildManager(engine::Scene& scene) {
-  auto* manager = scene.CreateObject(connection_scene::kNetworkManager)->AddComponent<OyunNetworkManager>();
+// Every launch starts on the default server; the server choice swaps the
+// transport in the first slot for the run.
+OyunNetworkManager& BuildManager(SceneBuilder& b) {
+  auto& manager = b.Add<OyunNetworkManager>("NetworkManager", nullptr);
   const ServerEntry& entry = ConnectionSettings::Current().servers[0];
-  manager->networkAddress = entry.address;
+  manager.networkAddress = entry.address;
   auto slots = std::make_unique<net::MultiplexTransport>();
   slots->Add(DefaultServerTransport(entry));
-  manager->SetTransport(std::move(slots));
-  return *manager;
+  manager.SetTransport(std::move(slots));
+  return manager;
 }
 
-void BuildSavedLoginButtons(engine::Scene& scene, GameObject& form, SignInScreen& screen) {
+void BuildSavedLoginButtons(SceneBuilder& b, GameObject& form, SignInScreen& screen) {
   for (int k = 0; k < SignInScreen::kSavedLoginButtons; ++k) {
-    GameObject& slot = Ui(scene, form, "GirisKayitliBilgi" + std::to_string(k));
-    GameObject& pick = Ui(scene, slot, "GirisBilgisiButon");
-    auto* load = pick.AddComponent<engine::Button>();
-    load->onClick.AddPersistentListener([ref = engine::Ref<SignInScreen>(&screen), k] {
-      if (ref) ref->OyuncununGirisBilgisiniGetir(k);
-    });
-    Label(scene, pick, "GirisBilgisiText");
-    Button(scene, slot, "GirisBilgisiSil", &screen, [k](SignInScreen& s) { s.OyuncununGirisBilgisiniSil(k); });
-    slot.SetActive(false);
+    GameObject& slot = *Panel(b, "GirisKayitliBilgi" + std::to_string(k), form, false);
+    Button(b, "GirisBilgisiButon", slot, screen, [k](SignInScreen& s) { s.OyuncununGirisBilgisiniGetir(k); });
+    b.Ui<engine::Text>("GirisBilgisiButon/GirisBilgisiText", slot);
+    Button(b, "GirisBilgisiSil", slot, screen, [k](SignInScreen& s) { s.OyuncununGirisBilgisiniSil(k); });
     screen.girisKayitliBilgiler[k] = &slot;
   }
 }
 
-void BuildLoginCanvas(engine::Scene& scene, GameManager& gm, IOSicinAyarlar& choice, AccountScreens& accounts) {
-  GameObject& canvas = Canvas(scene, connection_scene::kLoginCanvas);
-  gm.logincanvas = &canvas;
-  auto* screen = gm.gameObject().AddComponent<SignInScreen>();
-  GameObject& login = *Panel(scene, canvas, "LoginPlace");
+void BuildLoginForm(SceneBuilder& b, GameManager& gm, IOSicinAyarlar& choice, AccountScreens& accounts) {
+  GameObject& canvas = *gm.logincanvas;
+  auto& screen = b.Add<SignInScreen>(gm.gameObject());
+  GameObject& login = *Panel(b, "LoginPlace", canvas);
   accounts.LoginPlace = &login;
-  screen->kullaniciaditext = Field(scene, login, "KullaniciAdiText");
-  screen->kullaniciaditext->onEndEdit.AddPersistentListener(
-      [ref = engine::Ref<IOSicinAyarlar>(&choice), field = screen->kullaniciaditext](const std::string&) {
+  screen.kullaniciaditext = Field(b, "KullaniciAdiText", login);
+  screen.kullaniciaditext->onEndEdit.AddPersistentListener(
+      [ref = engine::Ref<IOSicinAyarlar>(&choice), field = screen.kullaniciaditext](const std::string&) {
         if (ref && field) ref->OyuncununGirisiniKontrolEt(*field);
       });
-  screen->sifretext = Field(scene, login, "SifreText");
-  screen->kullanicilogintext = Label(scene, login, "KullaniciLoginText");
-  auto* signIn = Button(scene, login, "GirisYapButon", screen, [](SignInScreen& s) { s.GirisYap(); });
-  signIn->onClick.AddPersistentListener([ref = engine::Ref<IOSicinAyarlar>(&choice), button = engine::Ref(signIn)] {
+  screen.sifretext = Field(b, "SifreText", login);
+  screen.kullanicilogintext = &b.Ui<engine::Text>("KullaniciLoginText", login);
+  auto& signIn = Button(b, "GirisYapButon", login, screen, [](SignInScreen& s) { s.GirisYap(); });
+  signIn.onClick.AddPersistentListener([ref = engine::Ref<IOSicinAyarlar>(&choice), button = engine::Ref(&signIn)] {
     if (ref && button) ref->ButonOzelligiKapatAc(*button);
   });
-  BuildSavedLoginButtons(scene, login, *screen);
-  auto* servers = Ui(scene, login, "SunucuSecimi").AddComponent<engine::Dropdown>();
-  servers->AddOptions(std::vector<std::string>{ConnectionSettings::Current().servers[0].address,
-                                               ConnectionSettings::Current().servers[1].address});
-  servers->onValueChanged.AddPersistentListener([ref = engine::Ref<IOSicinAyarlar>(&choice)](int server) {
+  BuildSavedLoginButtons(b, login, screen);
+  auto& servers = b.Ui<engine::Dropdown>("SunucuSecimi", login);
+  const auto& entries = ConnectionSettings::Current().servers;
+  servers.AddOptions(std::vector<std::string>{entries[0].address, entries[1].address});
+  servers.onValueChanged.AddPersistentListener([ref = engine::Ref<IOSicinAyarlar>(&choice)](int server) {
     if (ref) ref->ServerDegistir(server);
   });
-  GameObject& connect = Ui(scene, login, "OyunaBaglanButon");
-  connect.AddComponent<engine::Button>()->onClick.AddPersistentListener(
-      [ref = engine::Ref<AccountScreens>(&accounts)] {
-        if (ref) ref->SunucuyaBaglanmayiDene();
-      });
-  gm.OyunaBaglanButon = &connect;
-  screen->purchasePlace = Panel(scene, canvas, "purchasePlace");
-  screen->codePlace = Panel(scene, canvas, "codePlace");
+  auto& connect = Button(b, "OyunaBaglanButon", login, accounts, [](AccountScreens& a) { a.SunucuyaBaglanmayiDene(); });
+  gm.OyunaBaglanButon = &connect.gameObject();
+  screen.purchasePlace = Panel(b, "purchasePlace", canvas);
+  screen.codePlace = Panel(b, "codePlace", canvas);
 }
 
-void BuildRegistration(engine::Scene& scene, GameObject& canvas, AccountScreens& a) {
-  GameObject& place = *Panel(scene, canvas, "RegisterPlace", false);
+void BuildRegistration(SceneBuilder& b, GameObject& canvas, AccountScreens& a) {
+  GameObject& place = *Panel(b, "RegisterPlace", canvas, false);
   a.RegisterPlace = &place;
-  a.kayitekranuyaritext = Label<engine::RichText>(scene, place, "KayitEkranUyariText");
-  a.kullanicikayitadtext = Field(scene, place, "KullaniciKayitAdText");
-  a.kullanicikayitsifretext = Field(scene, place, "KullaniciKayitSifreText");
-  a.kullanicikayittekrarsifretext = Field(scene, place, "KullaniciKayitTekrarSifreText");
-  a.kullaniciemailtext = Field(scene, place, "KullaniciEmailText");
-  a.promosyonCodeText = Field(scene, place, "PromosyonCodeText");
+  a.kayitekranuyaritext = Warning(b, "UyariText", place);
+  a.kullanicikayitadtext = Field(b, "AdText", place);
+  a.kullanicikayitsifretext = Field(b, "SifreText", place);
+  a.kullanicikayittekrarsifretext = Field(b, "TekrarSifreText", place);
+  a.kullaniciemailtext = Field(b, "EmailText", place);
+  a.promosyonCodeText = Field(b, "PromosyonCodeText", place);
   a.promosyonCodeText->onValueChanged.AddPersistentListener([ref = engine::Ref<AccountScreens>(&a)](const auto&) {
     if (ref) ref->PromosyonKodunuKontrolEt();
   });
-  a.promosyonCodePlaceIptal = Panel(scene, place, "PromosyonCodePlaceIptal", false);
-  a.promosyonCodePlaceOnay = Panel(scene, place, "PromosyonCodePlaceOnay", false);
-  a.EpostaYollaButonu = &Ui(scene, place, "EpostaYollaButonu");
-  a.EpostaYollaButonu->AddComponent<engine::Button>()->onClick.AddPersistentListener(
-      [ref = engine::Ref<AccountScreens>(&a)] {
-        if (ref) ref->KayitOl();
-      });
+  a.promosyonCodePlaceIptal = Panel(b, "PromosyonCodePlaceIptal", place, false);
+  a.promosyonCodePlaceOnay = Panel(b, "PromosyonCodePlaceOnay", place, false);
+  a.EpostaYollaButonu = &Button(b, "EpostaYollaButonu", place, a, [](AccountScreens& s) { s.KayitOl(); })
+                             .gameObject();
 }
 
-void BuildChangeForms(engine::Scene& scene, GameObject& replace, AccountScreens& a) {
-  GameObject& password = *Panel(scene, replace, "SifreDegistirPlace");
-  a.KullaniciSifreDegistirAdText = Field(scene, password, "AdText");
-  a.KullaniciSifreDegistirSifreText = Field(scene, password, "SifreText");
-  a.KullaniciSifreDegistirYeniSifreText = Field(scene, password, "YeniSifreText");
-  a.KullaniciSifreDegistirYeniSifreTekrarText = Field(scene, password, "YeniSifreTekrarText");
-  a.KullaniciSifreDegistirEmailText = Field(scene, password, "EmailText");
-  a.KullaniciSifreDegistirUyariEkrani = Label<engine::RichText>(scene, password, "UyariEkrani");
-  Button(scene, password, "Gonder", &a, [](AccountScreens& s) { s.KullaniciSifreDegistir(); });
+void BuildChangeForms(SceneBuilder& b, GameObject& replace, AccountScreens& a) {
+  GameObject& password = *Panel(b, "SifreDegistirPlace", replace);
+  a.KullaniciSifreDegistirAdText = Field(b, "AdText", password);
+  a.KullaniciSifreDegistirSifreText = Field(b, "SifreText", password);
+  a.KullaniciSifreDegistirYeniSifreText = Field(b, "YeniSifreText", password);
+  a.KullaniciSifreDegistirYeniSifreTekrarText = Field(b, "YeniSifreTekrarText", password);
+  a.KullaniciSifreDegistirEmailText = Field(b, "EmailText", password);
+  a.KullaniciSifreDegistirUyariEkrani = Warning(b, "UyariEkrani", password);
+  Button(b, "Gonder", password, a, [](AccountScreens& s) { s.KullaniciSifreDegistir(); });
 
-  GameObject& name = *Panel(scene, replace, "AdDegistirPlace");
-  a.KullaniciAdDegistirAdText = Field(scene, name, "AdText");
-  a.KullaniciAdDegistirSifreText = Field(scene, name, "SifreText");
-  a.KullaniciAdDegistirYeniAdText = Field(scene, name, "YeniAdText");
-  a.KullaniciAdDegistirYeniAdTekrarText = Field(scene, name, "YeniAdTekrarText");
-  a.KullaniciAdDegistirEmailText = Field(scene, name, "EmailText");
-  a.KullaniciAdDegistirUyariEkrani = Label<engine::RichText>(scene, name, "UyariEkrani");
-  Button(scene, name, "Gonder", &a, [](AccountScreens& s) { s.KullaniciAdiDegistir(); });
+  GameObject& name = *Panel(b, "AdDegistirPlace", replace);
+  a.KullaniciAdDegistirAdText = Field(b, "AdText", name);
+  a.KullaniciAdDegistirSifreText = Field(b, "SifreText", name);
+  a.KullaniciAdDegistirYeniAdText = Field(b, "YeniAdText", name);
+  a.KullaniciAdDegistirYeniAdTekrarText = Field(b, "YeniAdTekrarText", name);
+  a.KullaniciAdDegistirEmailText = Field(b, "EmailText", name);
+  a.KullaniciAdDegistirUyariEkrani = Warning(b, "UyariEkrani", name);
+  Button(b, "Gonder", name, a, [](AccountScreens& s) { s.KullaniciAdiDegistir(); });
 
-  GameObject& forgotten = *Panel(scene, replace, "SifreIstekPlace");
-  a.SifreIstekEmailText = Field(scene, forgotten, "EmailText");
-  a.SifreIstekUyariEkrani = Label<engine::RichText>(scene, forgotten, "UyariEkrani");
-  Button(scene, forgotten, "Gonder", &a, [](AccountScreens& s) { s.SifreSifirla(); });
+  GameObject& forgotten = *Panel(b, "SifreIstekPlace", replace);
+  a.SifreIstekEmailText = Field(b, "EmailText", forgotten);
+  a.SifreIstekUyariEkrani = Warning(b, "UyariEkrani", forgotten);
+  Button(b, "Gonder", forgotten, a, [](AccountScreens& s) { s.SifreSifirla(); });
 }
 
-void BuildCodeForms(engine::Scene& scene, GameObject& canvas, GameObject& replace, AccountScreens& a) {
-  GameObject& deletion = *Panel(scene, replace, "HesapSilPlace");
+void BuildCodeForms(SceneBuilder& b, GameObject& canvas, GameObject& replace, AccountScreens& a) {
+  GameObject& deletion = *Panel(b, "HesapSilPlace", replace);
   a.HesapSilPlace = &deletion;
-  a.hesapSilAdText = Field(scene, deletion, "AdText");
-  a.hesapSilSifreText = Field(scene, deletion, "SifreText");
-  a.hesapSilEmailText = Field(scene, deletion, "EmailText");
-  a.hesapSilUyariEkrani = Label<engine::RichText>(scene, deletion, "UyariEkrani");
-  Button(scene, deletion, "Gonder", &a, [](AccountScreens& s) { s.HesapSil(); });
-  GameObject& deletionCode = *Panel(scene, canvas, "CodePlace2", false);
+  a.hesapSilAdText = Field(b, "AdText", deletion);
+  a.hesapSilSifreText = Field(b, "SifreText", deletion);
+  a.hesapSilEmailText = Field(b, "EmailText", deletion);
+  a.hesapSilUyariEkrani = Warning(b, "UyariEkrani", deletion);
+  Button(b, "Gonder", deletion, a, [](AccountScreens& s) { s.HesapSil(); });
+  GameObject& deletionCode = *Panel(b, "CodePlace2", canvas, false);
   a.CodePlace2 = &deletionCode;
-  a.hesapSilOnaylamaKoduText = Field(scene, deletionCode, "KodText");
-  a.CodePlaceUyariEkrani = Label<engine::RichText>(scene, deletionCode, "UyariEkrani");
-  Button(scene, deletionCode, "Gonder", &a, [](AccountScreens& s) { s.HesapSilKaydet(); });
+  a.hesapSilOnaylamaKoduText = Field(b, "KodText", deletionCode);
+  a.CodePlaceUyariEkrani = Warning(b, "UyariEkrani", deletionCode);
+  Button(b, "Gonder", deletionCode, a, [](AccountScreens& s) { s.HesapSilKaydet(); });
 
-  GameObject& email = *Panel(scene, replace, "EpostaReplacePlace");
+  GameObject& email = *Panel(b, "EpostaReplacePlace", replace);
   a.EpostaReplacePlace = &email;
-  a.MailDegistirAdText = Field(scene, email, "AdText");
-  a.MailDegistirSifreText = Field(scene, email, "SifreText");
-  a.MailDegistirYeniMailText = Field(scene, email, "YeniMailText");
-  a.MailDegistirYeniMailTekrarText = Field(scene, email, "YeniMailTekrarText");
-  a.MailDegistirEmailText = Field(scene, email, "EmailText");
-  a.MailDegistirUyariEkrani = Label<engine::RichText>(scene, email, "UyariEkrani");
-  Button(scene, email, "Gonder", &a, [](AccountScreens& s) { s.MailDegistir(); });
-  GameObject& emailCode = *Panel(scene, canvas, "CodePlace", false);
+  a.MailDegistirAdText = Field(b, "AdText", email);
+  a.MailDegistirSifreText = Field(b, "SifreText", email);
+  a.MailDegistirYeniMailText = Field(b, "YeniMailText", email);
+  a.MailDegistirYeniMailTekrarText = Field(b, "YeniMailTekrarText", email);
+  a.MailDegistirEmailText = Field(b, "EmailText", email);
+  a.MailDegistirUyariEkrani = Warning(b, "UyariEkrani", email);
+  Button(b, "Gonder", email, a, [](AccountScreens& s) { s.MailDegistir(); });
+  GameObject& emailCode = *Panel(b, "CodePlace", canvas, false);
   a.CodePlace = &emailCode;
-  a.MailDegistirOnaylamaKoduText = Field(scene, emailCode, "KodText");
-  a.YeniMailDegistirOnaylamaKoduText = Field(scene, emailCode, "YeniKodText");
-  a.CodePlaceUyariEkrani2 = Label<engine::RichText>(scene, emailCode, "UyariEkrani");
-  Button(scene, emailCode, "Gonder", &a, [](AccountScreens& s) { s.MailDegistirKaydet(); });
+  a.MailDegistirOnaylamaKoduText = Field(b, "KodText", emailCode);
+  a.YeniMailDegistirOnaylamaKoduText = Field(b, "YeniKodText", emailCode);
+  a.CodePlaceUyariEkrani2 = Warning(b, "UyariEkrani", emailCode);
+  Button(b, "Gonder", emailCode, a, [](AccountScreens& s) { s.MailDegistirKaydet(); });
 }
 
-void BuildAccountPanels(engine::Scene& scene, GameObject& canvas, AccountScreens& a) {
-  BuildRegistration(scene, canvas, a);
-  GameObject& replace = *Panel(scene, canvas, "ReplacePlace", false);
+void BuildAccountPanels(SceneBuilder& b, GameObject& canvas, AccountScreens& a) {
+  BuildRegistration(b, canvas, a);
+  GameObject& replace = *Panel(b, "ReplacePlace", canvas, false);
   a.ReplacePlace = &replace;
-  BuildChangeForms(scene, replace, a);
-  BuildCodeForms(scene, canvas, replace, a);
+  BuildChangeForms(b, replace, a);
+  BuildCodeForms(b, canvas, replace, a);
 }
 
-// The game canvas: the quit panel with its countdown, the quit, cancel and
-// quit-now buttons, and the logout button.
-void BuildGameCanvas(engine::Scene& scene, GameManager& gm, OyunNetworkManager& manager) {
-  GameObject& canvas = Canvas(scene, connection_scene::kGameCanvas);
-  gm.oyunicicanvas = &canvas;
-  auto* quit = gm.gameObject().AddComponent<QuitScreen>();
-  Button(scene, canvas, "OyunuKapatButon", quit, [](QuitScreen& q) { q.OyunuKapat(); });
-  Button(scene, canvas, "OyundanHemenCikButon", quit, [](QuitScreen& q) { q.OyundanHemenCik(); });
+// The quit panel holds the core's countdown text; the buttons quit, quit at
+// once, cancel and log out.
+void BuildQuitControls(SceneBuilder& b, GameManager& gm, OyunNetworkManager& manager) {
+  GameObject& canvas = *gm.oyunicicanvas;
+  auto& quit = b.Add<QuitScreen>(gm.gameObject());
+  Button(b, "OyunuKapatButon", canvas, quit, [](QuitScreen& q) { q.OyunuKapat(); });
+  Button(b, "OyundanHemenCikButon", canvas, quit, [](QuitScreen& q) { q.OyundanHemenCik(); });
+  GameObject& panel = *Panel(b, "OyundanCikma", canvas, false);
+  gm.oyunuKapatArayuzObje = &panel;
+  if (!gm.OyundanCikmaSayacText) gm.OyundanCikmaSayacText = &b.Ui<engine::Text>("Sayac", panel);
+  Button(b, "IptalButon", panel, quit, [](QuitScreen& q) { q.OyunuKapatIptal(); });
   // The logout returns to the login screen, which the manager's logout
   // alone would leave hidden behind a game canvas without a ship.
-  auto* logout = Button(scene, canvas, "CikisYapButon", &manager, [](OyunNetworkManager& m) { m.BilerekCikisYap(); });
-  logout->onClick.AddPersistentListener([ref = engine::Ref<GameManager>(&gm)] {
-    if (SignInScreen* screen = ref ? ref->Get<SignInScreen>() : nullptr) screen->GirisEkraninaDon();
+  auto& logout = Button(b, "CikisYapButon", canvas, manager, [](OyunNetworkManager& m) { m.BilerekCikisYap(); });
+  logout.onClick.AddPersistentListener([ref = engine::Ref<GameManager>(&gm)] {
+    if (SignInScreen* screen = ref ? ref->GetComponent<SignInScreen>() : nullptr) screen->GirisEkraninaDon();
   });
-  GameObject& panel = *Panel(scene, canvas, "OyunuKapatArayuz", false);
-  gm.oyunuKapatArayuzObje = &panel;
-  gm.OyundanCikmaSayacText = Label(scene, panel, "OyundanCikmaSayacText");
-  Button(scene, panel, "IptalButon", quit, [](QuitScreen& q) { q.OyunuKapatIptal(); });
-  // Its start step runs when the game canvas first shows, after sign-in.
-  canvas.AddComponent<OyunaGirisYapildi>();
+  // Its start step runs when the game canvas first shows, after sign-in:
+  // the login canvas shows until then.
+  b.Add<OyunaGirisYapildi>(canvas);
   canvas.SetActive(false);
 }
 
@@ -257,14 +230,22 @@ void AddConnectionToShip(GameObject& ship) {
   ship.AddComponent<ShipQuit>();
 }
 
-void BuildConnection(engine::Scene& scene, GameObject& gameManager, GameObject& kullaniciKaydet) {
-  GameManager& gm = *gameManager.GetComponent<GameManager>();
-  OyunNetworkManager& manager = BuildManager(scene);
-  auto* choice = scene.CreateObject(connection_scene::kServerChoice)->AddComponent<IOSicinAyarlar>();
-  auto* accounts = kullaniciKaydet.AddComponent<AccountScreens>();
-  BuildLoginCanvas(scene, gm, *choice, *accounts);
-  BuildAccountPanels(scene, *gm.logincanvas, *accounts);
-  BuildGameCanvas(scene, gm, manager);
+GameObject& BuildAccountObject(SceneBuilder& b) {
+  GameObject& object = b.At("KullaniciKaydet");
+  b.Add<net::NetworkIdentity>(object).SetSceneId(kKullaniciKaydetSceneId);
+  b.Add<KullaniciKaydet>(object);
+  b.Add<AccountScreens>(object);
+  return object;
+}
+
+void BuildConnectionScene(SceneBuilder& b) {
+  GameManager& gm = *b.At("GameManager").GetComponent<GameManager>();
+  OyunNetworkManager& manager = BuildManager(b);
+  auto& choice = b.Add<IOSicinAyarlar>("IOSicinAyarlar", nullptr);
+  auto& accounts = *BuildAccountObject(b).GetComponent<AccountScreens>();
+  BuildLoginForm(b, gm, choice, accounts);
+  BuildAccountPanels(b, *gm.logincanvas, accounts);
+  BuildQuitControls(b, gm, manager);
 }
 
 }  // namespace game

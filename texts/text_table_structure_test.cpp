@@ -92,7 +92,8 @@ TEST_P(LanguageRow, Keeps215sBoldPairAndNoOtherTag) {
   const std::size_t open = chest.find("<b>");
   EXPECT_GT(chest.find("</b>"), open + 3) << "the word for chest stands between the tags: " << chest;
   for (int id = 0; id <= LastTextId(row()); ++id) {
-    if (id != 215) EXPECT_EQ(Text(id).find('<'), std::string_view::npos) << "TextId " << id;
+    if (id == 215) continue;
+    EXPECT_EQ(Text(id).find('<'), std::string_view::npos) << "TextId " << id;
   }
 }
 
