@@ -156,8 +156,10 @@ class ConnectionTest : public ::testing::Test {
     auto* identity = manager->client() ? manager->client()->localPlayer() : nullptr;
     return identity ? identity->GetComponent<Player>() : nullptr;
   }
-  // Connects and waits for the ship.
-  void Join() { ASSERT_TRUE(RunUntil([&] { return LocalShip() != nullptr; })); }
+  // Connects and waits for the ship to start as MyShip.
+  void Join() {
+    ASSERT_TRUE(RunUntil([&] { return LocalShip() && GameManager::gm && GameManager::gm->MyShip == LocalShip(); }));
+  }
   void SignIn(const std::string& user = "kaptan", const std::string& password = "parola") {
     manager->GirisButonundanGirisYap(user, password, 14, "device-1", "model-1", "Handheld");
   }
