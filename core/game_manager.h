@@ -139,7 +139,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::GameObject> Chat;
   std::shared_ptr<engine::Tilemap> tilemap;
 
-  // Frame-rate and latency display.
+  // Frame-rate and latency display. `time` hides Component::time(), so the
+  // controller's own code reads the clock through scene().time().
   engine::Ref<engine::Text> Fpstext;
   engine::Ref<engine::Text> msText;
   int framecount = 0;
