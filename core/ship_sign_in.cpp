@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/network_manager.h"
-#include "engine/camera.h"
 #include "core/player.h"
 #include "core/feature_requests.h"
 #include "core/sign_in.h"
@@ -24,12 +23,6 @@ Player* ShipSignIn::player() const { return GetComponent<Player>(); }
 void ShipSignIn::KullaniciGiris(const std::string& kullanici_adi, const std::string& sifre, int32_t versionkac,
                                 const std::string& cihaz, const std::string& cihazBilgi, const std::string& cihaztipi) {
   SendOnShip<&ShipSignIn::KullaniciGiris>(*this, kullanici_adi, sifre, versionkac, cihaz, cihazBilgi, cihaztipi);
-}
-
-void ShipSignIn::OnDestroy() {
-  GameManager* gm = GameManager::gm.get();
-  engine::GameObject* camera = gm && gm->maincamera ? &gm->maincamera->gameObject() : nullptr;
-  if (camera && camera->transform().parent() == &transform()) camera->transform().SetParent(nullptr);
 }
 
 void ShipSignIn::VersiyonUyarisiDondur() {

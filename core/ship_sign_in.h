@@ -23,8 +23,6 @@ class ShipSignIn : public engine::Component {
 
   Player* player() const;
 
-  // The camera the sign-in put under the ship leaves it before the ship goes.
-  void OnDestroy() override;
 
   void KullaniciGiris(const std::string& kullanici_adi, const std::string& sifre, int32_t versionkac,
                       const std::string& cihaz, const std::string& cihazBilgi, const std::string& cihaztipi);
