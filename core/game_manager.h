@@ -74,7 +74,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::GameObject> eskihedefgemi;
   std::vector<engine::Ref<engine::GameObject>> hitShips;
 
-  int Version = 14;
+  static constexpr int kVersion = 14;
+  int Version = kVersion;
   int HaritaKac = 1;
   float oyuncununmenzili = 100;
 
@@ -116,7 +117,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::KeyCode stacktusukeykod = engine::KeyCode::LeftControl;
   int istenentusid = -1;
 
-  // Logout countdown.
+  // Logout countdown and the quit panel.
+  engine::Ref<engine::GameObject> oyunuKapatArayuzObje;
   bool oyundancikmaistegigonderildi = false;
   float oyundancikmatime = 0;
   float oyundancikmakalansure = 0;
@@ -193,6 +195,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::InputField> casusInputField2;
   engine::Ref<engine::GameObject> olumEkranObje;
   engine::Ref<engine::GameObject> SisObjesi;
+  engine::Ref<engine::GameObject> OyunaBaglanButon;
+  engine::Ref<engine::GameObject> adminPanelArayuzObje;
 
   bool roketAtisIzin = false;
   bool bilgisayarMenuKilit = false;

@@ -3,6 +3,8 @@
 #include "core/game_manager.h"
 #include "core/key_input_chain.h"
 #include "core/key_input_escape.h"
+#include "core/neighbour_calls.h"
+#include "core/quit_logout.h"
 #include "economy/chat_controller.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -22,10 +24,6 @@ namespace {
 ChatController* ChatOf(const GameManager& gm) { return gm.Chat ? gm.Chat->GetComponent<ChatController>() : nullptr; }
 
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
-
-void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 
 bool Shown(const PanelList& panels, size_t i) { return i < panels.size() && Shown(panels[i]); }
 
@@ -99,8 +97,7 @@ void BasilanTuslariKontrol(GameManager& gm) {
 
 void EscapeTusuCalisanlar(GameManager& gm) {
   if (WalkPanelsOnEscape(gm.ArayuzKapanacakObjeler, gm.anaMenuKapanacakObjeler)) {
-    for (const auto& panel : gm.anaMenuKapanacakObjeler) Show(panel, false);
-    for (const auto& panel : gm.ArayuzKapanacakObjeler) Show(panel, false);
+    if (auto* quit = gm.GetComponent<QuitScreen>()) quit->ArayuzVeAnamenuObjeleriniHemenKapat();
   }
   HideTooltips(gm.scene());
 }
@@ -120,6 +117,7 @@ void DetachCameraForPanning(GameManager& gm) {
     gm.maincamera->transform().SetParent(nullptr);
   }
   gm.EkranKaydirmali = true;
+  OrtalamaTusuGorunurlugunuAyarla(true);
 }
 
 }  // namespace game

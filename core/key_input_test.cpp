@@ -7,6 +7,7 @@
 
 #include "core/game_manager.h"
 #include "core/player.h"
+#include "core/quit_logout.h"
 #include "economy/chat_controller.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -132,6 +133,8 @@ TEST_F(KeyInputTest, EnterSendsTheChatLine) {
 
 TEST_F(KeyInputTest, EscapeWalksThePanelsWhileTheCoordinateFieldIsFocused) {
   GameManager& gm = game.gm();
+  // The quit feature's part of the scene closes both groups at once.
+  gm.gameObject().AddComponent<QuitScreen>();
   gm.KordinatArayuzObje->SetActive(true);
   gm.kordinatHarfInputText->Select();
   engine::GameObject& side = *gm.ArayuzKapanacakObjeler[0];

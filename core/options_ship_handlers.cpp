@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/options.h"
 #include "core/options_controls.h"
+#include "core/neighbour_calls.h"
 #include "core/options_screen.h"
 #include "core/player.h"
 #include "engine/game_object.h"
@@ -56,6 +57,7 @@ void OptionsScreen::IDGozukmelimiModAcKapa(engine::Toggle& toggle) {
 void OptionsScreen::SisModAcKapa(engine::Toggle& toggle) {
   bool on = StoreToggle(option::sis, toggle);
   Show(gm().SisObjesi, on);
+  if (on) SisKonumuAyarla(gm().SisObjesi.get());
 }
 
 void OptionsScreen::DalgaEfektModAcKapa(engine::Toggle& toggle) {

@@ -8,6 +8,7 @@
 #include "core/options_sizes.h"
 #include "core/player.h"
 #include "core/settings.h"
+#include "core/sign_in.h"
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -23,8 +24,10 @@ namespace {
 constexpr int kSavedLoginSlots = 4;
 constexpr std::string_view kChosenSlotKey = "oyuncununsectigikayit";
 
-// The login form belongs to sign-in; it fills the form from a saved slot.
-void FillLoginForm(GameManager&, int) {}
+// The login form belongs to sign-in, which fills it from a saved slot.
+void FillLoginForm(GameManager& gm, int slot) {
+  if (auto* screen = gm.GetComponent<SignInScreen>()) screen->OyuncununGirisBilgisiniGetir(slot);
+}
 
 void WriteEmptySavedLogins(engine::SettingsStore& store) {
   if (store.HasKey("oyuncuadi0")) return;

@@ -21,6 +21,7 @@
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
+#include "scene/connection.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
+  AddConnectionToShip(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   return &ship;
