@@ -162,24 +162,24 @@ void BuildModeration(SceneBuilder& b, GameManager& gm, engine::GameObject& game)
   engine::GameObject& banPanel = b.Inactive(b.At("BanPanel", game));
   admin.oyuncuBanlaText = &b.Ui<engine::Text>("Baslik", banPanel);
   button("Onayla", banPanel, [](AdminPanel& p) { p.OyuncuBanla(); });
+  // Ban and kick show only for privileged accounts, from their sign-in; any
+  // player may report a message.
   for (int days : kBanDays) {
     engine::Ref<engine::GameObject> shown(&banPanel);
-    gm.yetkiliButonlar.emplace_back(&button("Ban" + std::to_string(days), menu, [days, shown](AdminPanel& p) {
+    gm.yetkiliButonlar.emplace_back(&b.Inactive(button("Ban" + std::to_string(days), menu, [days, shown](AdminPanel& p) {
       p.OyuncuBanlaPanelAc(days);
       if (shown) shown->SetActive(true);
-    }));
+    })));
   }
-  gm.yetkiliButonlar.emplace_back(&button("Kick", menu, [](AdminPanel& p) { p.OyuncuKickle(); }));
+  gm.yetkiliButonlar.emplace_back(&b.Inactive(button("Kick", menu, [](AdminPanel& p) { p.OyuncuKickle(); })));
   button("Sikayet", menu, [](AdminPanel& p) { p.MesajSikayetEt(); });
 
+  // The admin box, shown to administrators by their sign-in.
   engine::GameObject& panel = b.Inactive(b.At("AdminPanel", game));
+  gm.adminPanelArayuzObje = &panel;
   admin.banlanacakidTextMesh = &b.Ui<engine::InputField>("Kutu", panel);
   button("Uygula", panel, [](AdminPanel& p) { p.AdminPanelYapilacaklar(); });
   button("IpBan", panel, [](AdminPanel& p) { p.AdminOyuncuIPBanla(); });
-  engine::Ref<engine::GameObject> adminShown(&panel);
-  gm.yetkiliButonlar.emplace_back(&button("AdminPanelAc", menu, [adminShown](AdminPanel&) {
-    if (adminShown) adminShown->SetActive(true);
-  }));
   gm.ArayuzKapanacakObjeler.emplace_back(&panel);
   gm.ArayuzKapanacakObjeler.emplace_back(&banPanel);
   gm.ArayuzKapanacakObjeler.emplace_back(&menu);
