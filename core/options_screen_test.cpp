@@ -258,6 +258,27 @@ TEST_F(OptionsOnTheShip, SnowComesWithTheNextMapChangeAndGoesAtOnce) {
   EXPECT_EQ(game.scene().Find("SnowHard(Clone)"), nullptr);
 }
 
+TEST_F(OptionsOnTheShip, IdAndCrystalTogglesRedrawTheOwnShip) {
+  Player& ship = Ship();
+  game.OnServer(ship)->oyuncununid = 7;
+  game.OnServer(ship)->gemiOzelBirSeyYapti = 2;
+  ASSERT_TRUE(game.RunUntil([&] { return ship.gemiOzelBirSeyYapti.get() == 2 && ship.oyuncununid.get() == 7; }));
+  OptionsScreen& o = Options(game);
+  engine::Label& plate =
+      *ship.transform().Find("OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi")->gameObject().GetComponent<engine::Label>();
+  engine::GameObject& crystal = ship.transform().Find("default/KristalNimet")->gameObject();
+  o.idGozukmelimiToggle->SetIsOn(false);
+  EXPECT_EQ(plate.text.find("ID:7"), std::string::npos) << plate.text;
+  o.idGozukmelimiToggle->SetIsOn(true);
+  EXPECT_NE(plate.text.find("ID:7"), std::string::npos) << plate.text;
+
+  o.kristalnimetToggle->SetIsOn(false);
+  EXPECT_FALSE(crystal.activeSelf());
+  EXPECT_EQ(game.prefs().GetInt("kristalnimetmod"), 0);
+  o.kristalnimetToggle->SetIsOn(true);
+  EXPECT_TRUE(crystal.activeSelf()) << "the blessing's state is shown again";
+}
+
 TEST(SeaLook, EachMapKeepsItsSeaUnlessOneBlueSeaIsChosen) {
   testkit::GameFixture game;
   OptionsScreen& o = Options(game);
