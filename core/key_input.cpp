@@ -27,16 +27,12 @@ bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHi
 
 bool Shown(const PanelList& panels, size_t i) { return i < panels.size() && Shown(panels[i]); }
 
-// Gameplay keys are off while the player types into a field that is not the
-// chat's.
+// Gameplay keys are off while the player types into any field: the four
+// the game names (the coordinate and player-locator fields) and every other
+// one, so that typing "12,3,500" into the admin box fires no hotbar key.
 bool TypingInField(const GameManager& gm) {
   const engine::GameObject* focused = gm.scene().eventSystem().currentSelectedGameObject();
-  if (!focused) return false;
-  for (const auto* field : {&gm.casusInputField, &gm.casusInputField2, &gm.kordinatHarfInputText,
-                            &gm.kordinatSayiInputText}) {
-    if (*field && &(*field)->gameObject() == focused) return true;
-  }
-  return false;
+  return focused && focused->GetComponent<engine::InputField>();
 }
 
 bool GameplayKeysOn(const GameManager& gm, const KeyInput& keys) {

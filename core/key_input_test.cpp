@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/admin_panel.h"
 #include "core/game_manager.h"
 #include "core/player.h"
 #include "core/quit_logout.h"
@@ -101,6 +102,15 @@ TEST_F(KeyInputTest, GameplayKeysRestWhileThePlayerTypesOrAPanelIsUp) {
          gm.kordinatSayiInputText->Select();
        },
        [&] { game.scene().eventSystem().SetSelectedGameObject(nullptr); }},
+      {"admin box focused",
+       [&] {
+         gm.adminPanelArayuzObje->SetActive(true);
+         gm.GetComponent<AdminPanel>()->banlanacakidTextMesh->Select();
+       },
+       [&] {
+         game.scene().eventSystem().SetSelectedGameObject(nullptr);
+         gm.adminPanelArayuzObje->SetActive(false);
+       }},
       {"chat input active", [&] { chat.isInputActive = true; }, [&] { chat.isInputActive = false; }},
       {"anti-macro panel shown", [&] { gm.botKontrolArayuzObje->SetActive(true); },
        [&] { gm.botKontrolArayuzObje->SetActive(false); }},
