@@ -42,7 +42,7 @@ std::string KeyLabel(std::string_view keyName) {
 
 std::string KeyLabel(KeyCode key) { return KeyLabel(engine::KeyCodeName(key)); }
 
-KeyCode LoadBinding(engine::SettingsStore& store, const BindingSpec& binding) {
+KeyCode LoadBinding(engine::SettingsStore& store, const BindingEntry& binding) {
   std::string name = store.GetString(binding.storedKey);
   if (!name.empty()) {
     if (auto key = engine::ParseKeyCode(name)) return *key;
@@ -53,13 +53,13 @@ KeyCode LoadBinding(engine::SettingsStore& store, const BindingSpec& binding) {
   return binding.defaultKey;
 }
 
-void StoreBinding(engine::SettingsStore& store, const BindingSpec& binding, KeyCode key) {
+void StoreBinding(engine::SettingsStore& store, const BindingEntry& binding, KeyCode key) {
   store.SetString(binding.storedKey, engine::KeyCodeName(key));
 }
 
 int LoadHotbarAction(engine::SettingsStore& store, int k) {
   std::string key = "hotbarneyapacakkeykod" + engine::ToText(k);
-  return ReadOption(store, OptionSpec{key, 0, 0, kHotbarActionMax, OptionKind::Choice});
+  return ReadOption(store, OptionEntry{key, 0, 0, kHotbarActionMax, OptionKind::Choice});
 }
 
 }  // namespace game

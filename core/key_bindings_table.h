@@ -16,14 +16,14 @@ namespace game {
 
 inline constexpr int kBindingCount = 20;
 
-struct BindingSpec {
+struct BindingEntry {
   int slot;  // `istenentusid` of the key pad
   std::string_view storedKey;
   engine::KeyCode defaultKey;
 };
 
 // By slot.
-inline constexpr std::array<BindingSpec, kBindingCount> kBindings = {{
+inline constexpr std::array<BindingEntry, kBindingCount> kBindings = {{
     {0, "hareketWkeykodu", engine::KeyCode::W},
     {1, "hareketSkeykodu", engine::KeyCode::S},
     {2, "hareketAkeykodu", engine::KeyCode::A},
@@ -64,8 +64,8 @@ std::string KeyLabel(engine::KeyCode key);
 
 // The key stored for a binding. A missing or empty name, or one that names
 // no key, gives the default, which is stored in its place.
-engine::KeyCode LoadBinding(engine::SettingsStore& store, const BindingSpec& binding);
-void StoreBinding(engine::SettingsStore& store, const BindingSpec& binding, engine::KeyCode key);
+engine::KeyCode LoadBinding(engine::SettingsStore& store, const BindingEntry& binding);
+void StoreBinding(engine::SettingsStore& store, const BindingEntry& binding, engine::KeyCode key);
 
 // The hotbar action stored for hotbar key k: 0 (nothing) to 17. A missing
 // or unknown action is stored as 0.

@@ -55,7 +55,7 @@ TEST(BindingTable, SlotsKeysAndDefaultsFitTogether) {
   EXPECT_EQ(keys.size(), kBindings.size()) << "two bindings share a default key";
   EXPECT_EQ(storedKeys.size(), kBindings.size()) << "two bindings share a stored key";
   for (int k = 0; k < kHotbarKeyCount; ++k) {
-    const BindingSpec& b = kBindings[static_cast<size_t>(HotbarSlot(k))];
+    const BindingEntry& b = kBindings[static_cast<size_t>(HotbarSlot(k))];
     EXPECT_EQ(b.storedKey, "hotbarkeykod" + std::to_string(k));
     EXPECT_EQ(engine::KeyCodeName(b.defaultKey), "Alpha" + std::to_string(k));
   }
@@ -65,7 +65,7 @@ TEST(BindingTable, SlotsKeysAndDefaultsFitTogether) {
 }
 
 TEST(StoredBindings, ANameThatNamesNoKeyFallsBackAndIsStoredAgain) {
-  const BindingSpec& hotbar3 = kBindings[static_cast<size_t>(HotbarSlot(3))];
+  const BindingEntry& hotbar3 = kBindings[static_cast<size_t>(HotbarSlot(3))];
   struct Case {
     const char* what;
     const char* stored;  // null: nothing stored

@@ -16,34 +16,34 @@ constexpr int kUnreadable = INT_MIN;
 
 constexpr std::array<int, 9> kFrameRates = {30, 40, 60, 75, 90, 120, 144, 180, 240};
 
-int Repaired(const OptionSpec& spec, int stored) {
-  if (spec.kind == OptionKind::Slider && stored != kUnreadable) {
-    return engine::Mathf::Clamp(stored, spec.min, spec.max);
+int Repaired(const OptionEntry& option, int stored) {
+  if (option.kind == OptionKind::Slider && stored != kUnreadable) {
+    return engine::Mathf::Clamp(stored, option.min, option.max);
   }
-  return spec.defaultValue;
+  return option.defaultValue;
 }
 
 }  // namespace
 
-void WriteDefaultIfMissing(engine::SettingsStore& store, const OptionSpec& spec) {
-  if (!store.HasKey(spec.key)) store.SetInt(spec.key, spec.defaultValue);
+void WriteDefaultIfMissing(engine::SettingsStore& store, const OptionEntry& option) {
+  if (!store.HasKey(option.key)) store.SetInt(option.key, option.defaultValue);
 }
 
-int ReadOption(engine::SettingsStore& store, const OptionSpec& spec) {
-  int stored = store.GetInt(spec.key, kUnreadable);
-  if (stored >= spec.min && stored <= spec.max) return stored;
-  int repaired = Repaired(spec, stored);
-  if (store.HasKey(spec.key)) {
+int ReadOption(engine::SettingsStore& store, const OptionEntry& option) {
+  int stored = store.GetInt(option.key, kUnreadable);
+  if (stored >= option.min && stored <= option.max) return stored;
+  int repaired = Repaired(option, stored);
+  if (store.HasKey(option.key)) {
     std::string was = stored == kUnreadable ? "a text" : engine::ToText(stored);
-    engine::Log::Warning("setting \"" + std::string(spec.key) + "\" held " + was + ", outside " +
-                         engine::ToText(spec.min) + ".." + engine::ToText(spec.max) + "; using " +
+    engine::Log::Warning("setting \"" + std::string(option.key) + "\" held " + was + ", outside " +
+                         engine::ToText(option.min) + ".." + engine::ToText(option.max) + "; using " +
                          engine::ToText(repaired));
   }
-  store.SetInt(spec.key, repaired);
+  store.SetInt(option.key, repaired);
   return repaired;
 }
 
-bool ReadToggle(engine::SettingsStore& store, const OptionSpec& spec) { return ReadOption(store, spec) == 1; }
+bool ReadToggle(engine::SettingsStore& store, const OptionEntry& option) { return ReadOption(store, option) == 1; }
 
 std::optional<int> FrameRateForChoice(int choice) {
   if (choice < 0 || choice >= static_cast<int>(kFrameRates.size())) return std::nullopt;

@@ -17,7 +17,7 @@ namespace game {
 // clamped into it, a toggle or a choice goes back to its default.
 enum class OptionKind { Slider, Toggle, Choice };
 
-struct OptionSpec {
+struct OptionEntry {
   std::string_view key;
   int defaultValue;
   int min;
@@ -29,39 +29,39 @@ struct OptionSpec {
 inline constexpr int kQualityLevelCount = 6;
 
 namespace option {
-inline constexpr OptionSpec dil{"dil", 0, 0, 11, OptionKind::Choice};
-inline constexpr OptionSpec sesseviyesi{"sesseviyesi", 80, 0, 100, OptionKind::Slider};
-inline constexpr OptionSpec denizsesseviyesi{"denizsesseviyesi", 10, 0, 100, OptionKind::Slider};
-inline constexpr OptionSpec koordinat{"koordinat", 0, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec serverboard{"serverboard", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec kilitlimenu{"kilitlimenu", 0, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec joystick{"joystick", 25, 0, 100, OptionKind::Slider};
-inline constexpr OptionSpec oyuncuadboyut{"oyuncuadboyut", 35, 0, 100, OptionKind::Slider};
-inline constexpr OptionSpec gemiboyutlari{"gemiboyutlari", 50, 0, 100, OptionKind::Slider};
-inline constexpr OptionSpec minimapboyut{"minimapboyut", 100, 0, 100, OptionKind::Slider};
-inline constexpr OptionSpec menuboyut{"menuboyut", 50, 0, 100, OptionKind::Slider};
-inline constexpr OptionSpec gullemod{"gullemod", 0, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec efektmod{"efektmod", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec kristalnimetmod{"kristalnimetmod", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec tekgullemod{"tekgullemod", 0, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec gemiozelefektmod{"gemiozelefektmod", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec otomatiksaldiri{"otomatiksaldiri", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec otomatikroket{"otomatikroket", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec fpsgostermod{"fpsgostermod", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec dalgaefektmod{"dalgaefektmod", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec mavidenizmod{"mavidenizmod", 0, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec minimapmod{"minimapmod", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec renkkalitesimod{"renkkalitesimod", 0, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec idgozukmelimi{"idgozukmelimi", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec gemisohbetacikmi{"gemisohbetacikmi", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec sis{"sis", 1, 0, 1, OptionKind::Toggle};
-inline constexpr OptionSpec grafikkalitesi{"grafikkalitesi", 0, 0, kQualityLevelCount - 1, OptionKind::Choice};
-inline constexpr OptionSpec denizseviyesi{"denizseviyesi", 1, 0, 1, OptionKind::Choice};
-inline constexpr OptionSpec fpsayarikacta{"fpsayarikacta", 3, 0, 8, OptionKind::Choice};
+inline constexpr OptionEntry dil{"dil", 0, 0, 11, OptionKind::Choice};
+inline constexpr OptionEntry sesseviyesi{"sesseviyesi", 80, 0, 100, OptionKind::Slider};
+inline constexpr OptionEntry denizsesseviyesi{"denizsesseviyesi", 10, 0, 100, OptionKind::Slider};
+inline constexpr OptionEntry koordinat{"koordinat", 0, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry serverboard{"serverboard", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry kilitlimenu{"kilitlimenu", 0, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry joystick{"joystick", 25, 0, 100, OptionKind::Slider};
+inline constexpr OptionEntry oyuncuadboyut{"oyuncuadboyut", 35, 0, 100, OptionKind::Slider};
+inline constexpr OptionEntry gemiboyutlari{"gemiboyutlari", 50, 0, 100, OptionKind::Slider};
+inline constexpr OptionEntry minimapboyut{"minimapboyut", 100, 0, 100, OptionKind::Slider};
+inline constexpr OptionEntry menuboyut{"menuboyut", 50, 0, 100, OptionKind::Slider};
+inline constexpr OptionEntry gullemod{"gullemod", 0, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry efektmod{"efektmod", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry kristalnimetmod{"kristalnimetmod", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry tekgullemod{"tekgullemod", 0, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry gemiozelefektmod{"gemiozelefektmod", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry otomatiksaldiri{"otomatiksaldiri", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry otomatikroket{"otomatikroket", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry fpsgostermod{"fpsgostermod", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry dalgaefektmod{"dalgaefektmod", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry mavidenizmod{"mavidenizmod", 0, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry minimapmod{"minimapmod", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry renkkalitesimod{"renkkalitesimod", 0, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry idgozukmelimi{"idgozukmelimi", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry gemisohbetacikmi{"gemisohbetacikmi", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry sis{"sis", 1, 0, 1, OptionKind::Toggle};
+inline constexpr OptionEntry grafikkalitesi{"grafikkalitesi", 0, 0, kQualityLevelCount - 1, OptionKind::Choice};
+inline constexpr OptionEntry denizseviyesi{"denizseviyesi", 1, 0, 1, OptionKind::Choice};
+inline constexpr OptionEntry fpsayarikacta{"fpsayarikacta", 3, 0, 8, OptionKind::Choice};
 }  // namespace option
 
 // The options whose defaults the start writes, in the order it writes them.
-inline constexpr std::array<OptionSpec, 27> kStartOptions = {
+inline constexpr std::array<OptionEntry, 27> kStartOptions = {
     option::sesseviyesi,     option::denizsesseviyesi, option::koordinat,       option::serverboard,
     option::kilitlimenu,     option::joystick,         option::oyuncuadboyut,   option::gemiboyutlari,
     option::minimapboyut,    option::menuboyut,        option::gullemod,        option::efektmod,
@@ -72,13 +72,13 @@ inline constexpr std::array<OptionSpec, 27> kStartOptions = {
 };
 
 // Stores the default under the key when the key is missing.
-void WriteDefaultIfMissing(engine::SettingsStore& store, const OptionSpec& spec);
+void WriteDefaultIfMissing(engine::SettingsStore& store, const OptionEntry& option);
 // The stored value, inside its range. A missing value, a value of the wrong
 // type or one outside the range is repaired (see OptionKind), stored again
 // and logged, so that a damaged store cannot push a control or a table out of
 // its range.
-int ReadOption(engine::SettingsStore& store, const OptionSpec& spec);
-bool ReadToggle(engine::SettingsStore& store, const OptionSpec& spec);
+int ReadOption(engine::SettingsStore& store, const OptionEntry& option);
+bool ReadToggle(engine::SettingsStore& store, const OptionEntry& option);
 
 // Frames per second for a frame-rate choice 0 to 8; nothing for any other.
 std::optional<int> FrameRateForChoice(int choice);

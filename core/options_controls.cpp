@@ -10,8 +10,8 @@
 
 namespace game {
 
-bool StoreToggle(const OptionSpec& spec, const engine::Toggle& toggle) {
-  ClientPrefs().SetInt(spec.key, toggle.isOn() ? 1 : 0);
+bool StoreToggle(const OptionEntry& option, const engine::Toggle& toggle) {
+  ClientPrefs().SetInt(option.key, toggle.isOn() ? 1 : 0);
   return toggle.isOn();
 }
 

@@ -25,7 +25,7 @@ inline void Show(const engine::Ref<engine::GameObject>& shown, bool on) {
 }
 
 // Stores the toggle's state as 1 or 0 under the option; returns it.
-bool StoreToggle(const OptionSpec& spec, const engine::Toggle& toggle);
+bool StoreToggle(const OptionEntry& option, const engine::Toggle& toggle);
 // Sets the toggle; returns `on`, for the flag that follows it.
 bool Check(const engine::Ref<engine::Toggle>& toggle, bool on);
 void Choose(const engine::Ref<engine::Dropdown>& dropdown, int value);

@@ -24,10 +24,10 @@ namespace {
 
 // The slider's value, truncated, stored and shown; nothing without a slider.
 std::optional<int> StoreSlider(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& text,
-                               const OptionSpec& spec) {
+                               const OptionEntry& option) {
   if (!slider) return std::nullopt;
   int value = static_cast<int>(slider->value());
-  ClientPrefs().SetInt(spec.key, value);
+  ClientPrefs().SetInt(option.key, value);
   ShowSliderValue(*slider, text);
   return value;
 }

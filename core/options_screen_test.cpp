@@ -45,7 +45,7 @@ TEST(OptionsAtStart, AFreshInstallStoresEveryDefaultAndRunsAt75FramesPerSecond) 
     EXPECT_EQ(store.GetString("oyuncusifresi" + slot, "x"), "");
   }
   EXPECT_EQ(store.GetInt("oyuncununsectigikayit", -1), 0);
-  for (const OptionSpec& spec : kStartOptions) EXPECT_EQ(store.GetInt(spec.key, -1), spec.defaultValue) << spec.key;
+  for (const OptionEntry& option : kStartOptions) EXPECT_EQ(store.GetInt(option.key, -1), option.defaultValue) << option.key;
   EXPECT_EQ(store.GetInt("fpsayarikacta", -1), 3);
   EXPECT_EQ(engine::Application::Settings().targetFrameRate, 75);
 }
@@ -117,7 +117,7 @@ TEST(OptionsAtStart, DamagedStoredValuesAreRepairedBeforeUse) {
 // Values that survive a restart: copied out of one run's store into the next.
 std::vector<std::pair<std::string, int>> StoredOptions(Store& store) {
   std::vector<std::pair<std::string, int>> values;
-  for (const OptionSpec& spec : kStartOptions) values.emplace_back(spec.key, store.GetInt(spec.key));
+  for (const OptionEntry& option : kStartOptions) values.emplace_back(option.key, store.GetInt(option.key));
   values.emplace_back("fpsayarikacta", store.GetInt("fpsayarikacta"));
   return values;
 }

@@ -62,7 +62,7 @@ void OptionsScreen::PlayerPrefsleriAyarla() {
   WriteEmptySavedLogins(store);
   if (!store.HasKey(kChosenSlotKey)) store.SetInt(kChosenSlotKey, 0);
   FillLoginForm(g, store.GetInt(kChosenSlotKey, 0));
-  for (const OptionSpec& spec : kStartOptions) WriteDefaultIfMissing(store, spec);
+  for (const OptionEntry& option : kStartOptions) WriteDefaultIfMissing(store, option);
   if (auto* logbook = g.GetComponent<Logbook>()) logbook->SeyirDefteriDoldur();
 
   ApplyVolumes();

@@ -55,7 +55,7 @@ TEST(FrameRateChoices, NineChoicesAndNothingOutside) {
 TEST(StoredOptions, DamagedValuesAreRepairedAndStoredAgain) {
   struct Case {
     const char* what;
-    OptionSpec spec;
+    OptionEntry option;
     int stored;
     int expected;
     bool warned;
@@ -72,11 +72,11 @@ TEST(StoredOptions, DamagedValuesAreRepairedAndStoredAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto store = engine::SettingsStore::InMemory();
-    store.SetInt(c.spec.key, c.stored);
+    store.SetInt(c.option.key, c.stored);
     engine::LogCapture log;
-    EXPECT_EQ(ReadOption(store, c.spec), c.expected);
-    EXPECT_EQ(store.GetInt(c.spec.key), c.expected);
-    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, c.spec.key), c.warned);
+    EXPECT_EQ(ReadOption(store, c.option), c.expected);
+    EXPECT_EQ(store.GetInt(c.option.key), c.expected);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, c.option.key), c.warned);
   }
 }
 

@@ -67,7 +67,7 @@ void BuildKeyBindings(SceneBuilder& b, GameManager& gm, engine::GameObject& sett
   engine::Ref<KeyBindings> keys(&k);
   engine::GameObject& list = b.At("Tuslar", settings);
   std::array<engine::Text*, kBindingCount> bySlot{};
-  for (const BindingSpec& binding : kBindings) {
+  for (const BindingEntry& binding : kBindings) {
     engine::Button& button = b.Ui<engine::Button>(binding.storedKey, list);
     button.onClick.AddPersistentListener([keys, slot = binding.slot] {
       if (keys) keys->KisayolTusuAta(slot);
