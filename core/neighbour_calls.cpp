@@ -1,5 +1,6 @@
 #include "core/neighbour_calls.h"
 
+#include "core/fog_control.h"
 #include "core/player.h"
 #include "core/sign_in_requests.h"
 #include "engine/game_object.h"
@@ -12,7 +13,9 @@ void KameraGemiyiTakipEtsin(engine::GameObject& camera, Player& ship) {
 
 void OrtalamaTusuGorunurlugunuAyarla(bool) {}
 
-void SisKonumuAyarla(engine::GameObject*) {}
+void SisKonumuAyarla(engine::GameObject* sisObjesi) {
+  if (auto* fog = sisObjesi ? sisObjesi->GetComponent<SisKontrol>() : nullptr) fog->KonumuAyarla();
+}
 
 void KonumunuYazdir(Player&, float, float) {}
 

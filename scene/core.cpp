@@ -22,6 +22,7 @@
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
 #include "scene/connection.h"
+#include "scene/effects.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<GemininBoyutunuAyarla>("default", &ship);
   b.Inactive(b.Add<engine::SpriteRenderer>("default/myshipunder", &ship).gameObject());
   b.Inactive(b.At("default/KristalNimet", ship));
+  AddEffectsToShip(b, ship);
   engine::GameObject& canvas = b.At("OyuncuCanvas", ship);
   b.Add<engine::RectTransform>(canvas);
   b.Add<engine::Canvas>(canvas).renderMode = engine::RenderMode::WorldSpace;
@@ -164,9 +166,12 @@ void SetSpriteTables(GameManager& gm) {
 
 void RegisterCoreTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
+  RegisterEffectTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();
+    SceneBuilder b(s);
+    AddSpriteFlash(b, *effect);
     return effect;
   });
   for (int effect = 0; effect < kModelEffects; ++effect) {
@@ -191,6 +196,7 @@ void BuildCoreScene(SceneBuilder& b) {
   BuildGameCanvas(b, gm, logbook);
   BuildLocalisation(b, gm);
   SetSpriteTables(gm);
+  BuildFog(b, gm);
   gm.HizEfektiPrefab = b.scene().templates().Get(kSpeedEffectTemplate);
   for (int effect = 0; effect < kModelEffects; ++effect) {
     gm.ozelGemiEfektleri.push_back(b.scene().templates().Get("OzelGemiEfekt" + std::to_string(effect)));
