@@ -24,6 +24,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_slider.h"
 #include "sailing/camera_control.h"
+#include "scene/effects.h"
 #include "scene/settings_parts.h"
 
 namespace game {
@@ -107,7 +108,7 @@ void BuildOptions(SceneBuilder& b, GameManager& gm, engine::GameObject& settings
 
   BuildSea(b, o);
   o.havaDurumuSnowObjesi = b.scene().templates().Get(kSnowTemplate);
-  o.dalgaEfektiObje = b.scene().templates().Get(kFoamTemplate);
+  o.dalgaEfektiObje = b.scene().templates().Get(kKopukTemplate);
   gm.KordinatArayuzObje = &b.At("Koordinat", game);
   gm.SisObjesi = &b.At("Sis");
 }
@@ -209,9 +210,8 @@ void BuildJoystick(SceneBuilder& b, GameManager& gm, engine::GameObject& game) {
 }  // namespace
 
 void RegisterSettingsTemplates(engine::Scene& scene) {
-  for (std::string_view name : {kSnowTemplate, kFoamTemplate}) {
-    scene.templates().Register(std::string(name), [name](engine::Scene& s) { return s.CreateObject(std::string(name)); });
-  }
+  scene.templates().Register(std::string(kSnowTemplate),
+                             [](engine::Scene& s) { return s.CreateObject(std::string(kSnowTemplate)); });
 }
 
 void BuildSettingsScene(SceneBuilder& b) {

@@ -10,7 +10,6 @@
 namespace game {
 
 inline constexpr std::string_view kSnowTemplate = "SnowHard";
-inline constexpr std::string_view kFoamTemplate = "KopukPrefap";
 inline constexpr int kKeyPadButtons = 50;
 
 void RegisterSettingsTemplates(engine::Scene& scene);
