@@ -1,0 +1,56 @@
+#pragma once
+// The client program's config file (TOML): the two server entries, the
+// review account, the demo sign-in, the promotion codes, where the settings
+// database lives and the frame rate the loop aims at. Nothing here has a
+// built-in value the game relies on: what is left empty is not configured.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+enum class TransportKind { Udp, Tcp };
+
+std::string_view TransportName(TransportKind kind);
+
+struct ServerEntry {
+  std::string address;
+  uint16_t port = 0;
+  TransportKind transport = TransportKind::Udp;
+};
+
+struct Config {
+  static constexpr int kMaxPromotionCodes = 4;
+  static constexpr int kMaxFrameRate = 1000;
+
+  // Entry 0 is the default server, entry 1 the alternate one.
+  std::array<ServerEntry, 2> servers;
+  std::string reviewAccount;
+  std::string demoUserName;
+  std::string demoPassword;
+  std::vector<std::string> promotionCodes;
+  // Absolute once loaded: a relative path is taken from the config file's
+  // folder, and "~/" from the home folder.
+  std::string settingsPath;
+  int targetFrameRate = 60;
+};
+
+// The config, or one line that says what is wrong and where
+// ("naval-client.toml:7:8: server.default.port must be ...").
+struct ConfigResult {
+  std::optional<Config> config;
+  std::string error;
+};
+
+// `sourceName` names the text in errors; `baseDir` resolves a relative
+// settings path.
+ConfigResult ParseConfig(std::string_view text, std::string_view sourceName, std::string_view baseDir);
+ConfigResult LoadConfig(const std::string& path);
+
+// Checks the values that the command line may have changed after loading.
+std::optional<std::string> Validate(const Config& config);
+
+}  // namespace app
