@@ -53,8 +53,8 @@ struct SearchNode {
 
 // The records of one search. They sit in square chunks, so that cells near
 // each other share cache lines, under a dense directory of chunks that grows
-// as the search spreads. A search stays on the layer of its start, and every
-// cell it records but the start is walkable, so the directory spans the
+// as the search spreads. A search stays on the layer of its start, and only
+// the start and sea cells open new chunks, so the directory spans the
 // explored part of one sea region; land-only chunks are never allocated.
 class SearchWindow {
  public:

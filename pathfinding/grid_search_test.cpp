@@ -12,6 +12,7 @@
 
 #include "pathfinding/find_path.h"
 #include "pathfinding/scanned_priority_queue.h"
+#include "pathfinding/test_seas.h"
 
 namespace game {
 namespace {
@@ -20,14 +21,12 @@ using engine::Tilemap;
 using engine::Vector3;
 using Cells = std::vector<TileCell>;
 
+using testing_seas::Centres;
+
 // Cells of 2 x 2 world units from an offset origin, so that a route of cell
 // centres is told apart from a route of cell corners or cell numbers.
 Tilemap MakeMap(int minX, int maxX, int minY, int maxY, const std::function<bool(int, int)>& open) {
-  Tilemap map({2, 2, 1}, {10, -4, 0});
-  for (int y = minY; y <= maxY; ++y)
-    for (int x = minX; x <= maxX; ++x)
-      if (open(x, y)) map.SetTile({x, y, 0});
-  return map;
+  return testing_seas::MakeSea({2, 2, 1}, {10, -4, 0}, minX, maxX, minY, maxY, open);
 }
 
 Tilemap OpenField() {
@@ -38,12 +37,6 @@ Tilemap OnlyCells(const Cells& cells) {
   Tilemap map({2, 2, 1}, {10, -4, 0});
   for (auto c : cells) map.SetTile(c);
   return map;
-}
-
-WorldRoute Centres(const Tilemap& map, const Cells& cells) {
-  WorldRoute route;
-  for (auto c : cells) route.push_back(map.GetCellCenterWorld(c));
-  return route;
 }
 
 TEST(GridSearchTest, FindPathRoutesAndExpansionOrders) {

@@ -45,15 +45,15 @@ class PriorityQueue {
 
   // The same item may be queued any number of times.
   void Enqueue(const T& item, int priority) {
-    if (!lastBucket_ || lastBucket_->first != priority) {
+    if (!last_.bucket || last_.bucket->first != priority) {
       auto [it, added] = buckets_.try_emplace(priority);
       if (added && !spare_.empty()) {
         it->second.items = std::move(spare_.back());
         spare_.pop_back();
       }
-      lastBucket_ = &*it;
+      last_.bucket = &*it;
     }
-    lastBucket_->second.items.push_back(item);
+    last_.bucket->second.items.push_back(item);
     ++count_;
     counts_.Add(item);
   }
@@ -70,7 +70,7 @@ class PriorityQueue {
     if (bucket.head == bucket.items.size()) {
       bucket.items.clear();
       spare_.push_back(std::move(bucket.items));
-      if (lastBucket_ == &*it) lastBucket_ = nullptr;
+      if (last_.bucket == &*it) last_.bucket = nullptr;
       buckets_.erase(it);
     } else if (bucket.head >= 1024 && bucket.head * 2 >= bucket.items.size()) {
       // A bucket that is fed while it drains gives back its spent front.
@@ -104,9 +104,21 @@ class PriorityQueue {
     size_t head = 0;
   };
 
+  // The bucket last queued into; a copy of the queue starts without it, as
+  // it would point into the other queue's buckets.
+  struct BucketCache {
+    std::pair<const int, Bucket>* bucket = nullptr;
+    BucketCache() = default;
+    BucketCache(const BucketCache&) {}
+    BucketCache& operator=(const BucketCache&) {
+      bucket = nullptr;
+      return *this;
+    }
+  };
+
   // Signed ascending order of priority: the first bucket holds the least.
   std::map<int, Bucket> buckets_;
-  std::pair<const int, Bucket>* lastBucket_ = nullptr;
+  BucketCache last_;
   std::vector<std::vector<T>> spare_;
   int count_ = 0;
   Counts counts_;

@@ -86,7 +86,22 @@ TYPED_TEST(PriorityQueueOrderTest, EmptyDequeueIsReportedAndChangesNothing) {
   EXPECT_EQ(queue.Dequeue(), 'B');
 }
 
-// Drives a heap queue and the scanned list with the same random calls and
+TYPED_TEST(PriorityQueueOrderTest, CopiesGoTheirOwnWay) {
+  TypeParam queue;
+  queue.Enqueue('A', 2);
+  queue.Enqueue('B', 1);
+  TypeParam copy = queue;
+  copy.Enqueue('C', 2);
+  queue.Enqueue('D', 2);
+  for (char expected : {'B', 'A', 'D'}) EXPECT_EQ(queue.Dequeue(), expected);
+  for (char expected : {'B', 'A', 'C'}) EXPECT_EQ(copy.Dequeue(), expected);
+  copy = queue;
+  copy.Enqueue('E', 0);
+  EXPECT_EQ(copy.Dequeue(), 'E');
+  EXPECT_EQ(queue.Count(), 0);
+}
+
+// Drives a queue and the scanned list with the same random calls and
 // requires the same answer from every one. Few items and few priorities make
 // duplicates and ties common; the extremes check the signed comparison.
 template <class Fast, class Item, class MakeItem>
