@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/test_lines.h"
 #include "engine/camera.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
@@ -61,13 +62,7 @@ class FrontEndTest : public testing::Test {
     frontEnd.Submit(line);
     for (int i = 0; i < frames; ++i) Frame();
   }
-  std::vector<std::string> Lines() {
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    out.str("");
-    return lines;
-  }
+  std::vector<std::string> Lines() { return TakeLines(out); }
   engine::Input& input() { return ui.world.scene().input(); }
 
   testkit::UiScene ui;

@@ -23,9 +23,6 @@ struct Watch {
   bool settled = false;
 };
 
-// The client's screens as the scene names them.
-std::vector<Watch> ClientWatches();
-
 // Rich-text tags dropped and line breaks shown as " | ", so that a value
 // stays on one terminal line.
 std::string PlainLine(std::string_view text);

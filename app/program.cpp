@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/client_scene.h"
+#include "app/client_watches.h"
 #include "app/front_end.h"
 #include "app/installation.h"
 #include "app/line_reader.h"
