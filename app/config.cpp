@@ -151,6 +151,8 @@ void ReadPromotionCodes(Reader& r, const toml::table& root, Config& config) {
   }
 }
 
+}  // namespace
+
 std::string ResolvePath(const std::string& path, std::string_view baseDir) {
   namespace fs = std::filesystem;
   if (path.starts_with("~/")) {
@@ -161,8 +163,6 @@ std::string ResolvePath(const std::string& path, std::string_view baseDir) {
   if (p.is_relative()) p = fs::path(baseDir) / p;
   return p.lexically_normal().string();
 }
-
-}  // namespace
 
 std::string_view TransportName(TransportKind kind) { return kind == TransportKind::Tcp ? "tcp" : "udp"; }
 

@@ -50,6 +50,10 @@ struct ConfigResult {
 ConfigResult ParseConfig(std::string_view text, std::string_view sourceName, std::string_view baseDir);
 ConfigResult LoadConfig(const std::string& path);
 
+// A path as the config file means it: "~/" is the home folder, and a
+// relative path starts at `baseDir`.
+std::string ResolvePath(const std::string& path, std::string_view baseDir);
+
 // Checks the values that the command line may have changed after loading.
 std::optional<std::string> Validate(const Config& config);
 

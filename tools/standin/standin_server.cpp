@@ -1,0 +1,48 @@
+#include "tools/standin/standin_server.h"
+
+#include "core/player.h"
+#include "engine/game_object.h"
+#include "net/multiplex_transport.h"
+#include "net/tcp_transport.h"
+#include "net/udp_transport.h"
+#include "scene/core.h"
+
+namespace standin {
+namespace {
+
+std::unique_ptr<net::Transport> Listener(std::unique_ptr<net::Transport> transport, const Listen& at) {
+  transport->SetListenAddress(at.address);
+  transport->SetPort(at.port);
+  return transport;
+}
+
+}  // namespace
+
+StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp) : accounts_(std::move(accounts)) {
+  auto transports = std::make_unique<net::MultiplexTransport>();
+  udp_ = transports->Add(Listener(std::make_unique<net::UdpTransport>(), udp));
+  tcp_ = transports->Add(Listener(std::make_unique<net::TcpTransport>(), tcp));
+  server_ = std::make_unique<testkit::ScriptedServer>(std::move(transports),
+                                                      [](engine::Scene& s) { game::RegisterCoreTemplates(s); });
+  server_->SpawnShipsFrom(std::string(game::kPlayerTemplate), PrepareShip);
+}
+
+bool StandinServer::Start() { return server_->server().Start(); }
+
+uint16_t StandinServer::UdpPort() const { return udp_->BoundPort(); }
+uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
+
+void StandinServer::Frame(double dt) { server_->Frame(dt); }
+
+void StandinServer::PrepareShip(engine::GameObject& ship) {
+  auto* player = ship.GetComponent<game::Player>();
+  if (!player) return;
+  ship.transform().SetPosition({1500, 1500, 0});
+  player->hiz.Set(kSpeed);
+  player->MaksCan.Set(kHealth);
+  player->Can.Set(kHealth);
+  player->harita.Set(kMap);
+  player->hangiGemi.Set(kShipModel);
+}
+
+}  // namespace standin
