@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/logbook.h"
 #include "core/player.h"
+#include "core/sign_in.h"
 #include "engine/game_object.h"
 #include "engine/maths.h"
 #include "engine/ui_graphics.h"
@@ -45,6 +46,11 @@ Reading Screen(const engine::Scene&) {
   if (Shown(gm->logincanvas.get())) up = "login";
   if (Shown(gm->oyunicicanvas.get())) up += up.empty() ? "game" : ", game";
   return up.empty() ? "none" : up;
+}
+
+Reading LoginStatus(const engine::Scene& scene) {
+  const game::SignInScreen* screen = game::SignInScreen::Of(scene);
+  return screen ? TextOf(screen->kullanicilogintext) : std::nullopt;
 }
 
 Reading Notice(const engine::Scene&) {
@@ -105,6 +111,7 @@ Reading Destination(const engine::Scene&) {
 std::vector<Watch> ClientWatches() {
   std::vector<Watch> watches{
       {"screen", Screen},
+      {"login status", LoginStatus},
       {"notice", Notice},
       {"logbook popup", LogbookPopup},
       {"target", Target},

@@ -123,9 +123,9 @@ void ReadDemoSignIn(Reader& r, const toml::table& root, Config& config) {
   const toml::table* t = r.Table(root, "", "demo_sign_in");
   if (!t) return;
   r.OnlyKeys(*t, "demo_sign_in", {"user_name", "password"});
-  config.demoUserName = r.String(*t, "demo_sign_in", "user_name", false).value_or("");
-  config.demoPassword = r.String(*t, "demo_sign_in", "password", false).value_or("");
-  if (config.demoUserName.empty() != config.demoPassword.empty()) {
+  config.connection.demoSignIn.userName = r.String(*t, "demo_sign_in", "user_name", false).value_or("");
+  config.connection.demoSignIn.password = r.String(*t, "demo_sign_in", "password", false).value_or("");
+  if (config.connection.demoSignIn.userName.empty() != config.connection.demoSignIn.password.empty()) {
     r.Fail(t, "demo_sign_in needs both user_name and password, or neither");
   }
 }
@@ -147,7 +147,7 @@ void ReadPromotionCodes(Reader& r, const toml::table& root, Config& config) {
       r.Fail(&code, "every promotion code must be a non-empty string");
       return;
     }
-    config.promotionCodes.push_back(*text);
+    config.connection.promotionCodes.push_back(*text);
   }
 }
 
@@ -188,13 +188,13 @@ ConfigResult ParseConfig(std::string_view text, std::string_view sourceName, std
     if (path->empty()) r.Fail(root.get("settings_path"), "settings_path must not be empty");
     config.settingsPath = ResolvePath(*path, baseDir);
   }
-  config.reviewAccount = r.String(root, "", "review_account", false).value_or("");
+  config.connection.reviewAccount = r.String(root, "", "review_account", false).value_or("");
   if (const toml::table* servers = r.Table(root, "", "server")) {
     r.OnlyKeys(*servers, "server", {"default", "alternate"});
-    config.servers[0] = ReadServer(r, *servers, "default");
-    config.servers[1] = ReadServer(r, *servers, "alternate");
+    config.connection.servers[0] = ReadServer(r, *servers, "default");
+    config.connection.servers[1] = ReadServer(r, *servers, "alternate");
   }
-  if (!r.failed() && config.servers[0].address == config.servers[1].address) {
+  if (!r.failed() && config.connection.servers[0].address == config.connection.servers[1].address) {
     r.Fail(root.get("server"), std::string(kSameAddress));
   }
   ReadDemoSignIn(r, root, config);
@@ -213,11 +213,11 @@ ConfigResult LoadConfig(const std::string& path) {
 }
 
 std::optional<std::string> Validate(const Config& config) {
-  for (const ServerEntry& entry : config.servers) {
+  for (const ServerEntry& entry : config.connection.servers) {
     if (entry.address.empty()) return "a server address must not be empty";
     if (entry.port == 0) return "a server port must be from 1 to 65535";
   }
-  if (config.servers[0].address == config.servers[1].address) return std::string(kSameAddress);
+  if (config.connection.servers[0].address == config.connection.servers[1].address) return std::string(kSameAddress);
   if (config.settingsPath.empty()) return "the settings path must not be empty";
   if (config.targetFrameRate < 1 || config.targetFrameRate > Config::kMaxFrameRate) {
     return "the target frame rate must be from 1 to " + std::to_string(Config::kMaxFrameRate);

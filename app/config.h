@@ -3,35 +3,26 @@
 // review account, the demo sign-in, the promotion codes, where the settings
 // database lives and the frame rate the loop aims at. Nothing here has a
 // built-in value the game relies on: what is left empty is not configured.
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "core/connection_settings.h"
 
 namespace app {
 
-enum class TransportKind { Udp, Tcp };
+using game::ServerEntry;
+using game::TransportKind;
 
 std::string_view TransportName(TransportKind kind);
-
-struct ServerEntry {
-  std::string address;
-  uint16_t port = 0;
-  TransportKind transport = TransportKind::Udp;
-};
 
 struct Config {
   static constexpr int kMaxPromotionCodes = 4;
   static constexpr int kMaxFrameRate = 1000;
 
-  // Entry 0 is the default server, entry 1 the alternate one.
-  std::array<ServerEntry, 2> servers;
-  std::string reviewAccount;
-  std::string demoUserName;
-  std::string demoPassword;
-  std::vector<std::string> promotionCodes;
+  // The server entries, the review account, the demo sign-in and the
+  // promotion codes, as the game reads them.
+  game::ConnectionSettings connection;
   // Absolute once loaded: a relative path is taken from the config file's
   // folder, and "~/" from the home folder.
   std::string settingsPath;

@@ -44,16 +44,16 @@ TEST(Config, ReadsEveryValue) {
   const Config& c = *r.config;
   EXPECT_EQ(c.targetFrameRate, 30);
   EXPECT_EQ(c.settingsPath, "/etc/naval/data/settings.db");
-  EXPECT_EQ(c.reviewAccount, "reviewer");
-  EXPECT_EQ(c.promotionCodes, (std::vector<std::string>{"AAA", "BBB"}));
-  EXPECT_EQ(c.servers[0].address, "10.0.0.1");
-  EXPECT_EQ(c.servers[0].port, 7777);
-  EXPECT_EQ(c.servers[0].transport, TransportKind::Udp);
-  EXPECT_EQ(c.servers[1].address, "10.0.0.2");
-  EXPECT_EQ(c.servers[1].port, 7778);
-  EXPECT_EQ(c.servers[1].transport, TransportKind::Tcp);
-  EXPECT_EQ(c.demoUserName, "demo");
-  EXPECT_EQ(c.demoPassword, "demo-pass");
+  EXPECT_EQ(c.connection.reviewAccount, "reviewer");
+  EXPECT_EQ(c.connection.promotionCodes, (std::vector<std::string>{"AAA", "BBB"}));
+  EXPECT_EQ(c.connection.servers[0].address, "10.0.0.1");
+  EXPECT_EQ(c.connection.servers[0].port, 7777);
+  EXPECT_EQ(c.connection.servers[0].transport, TransportKind::Udp);
+  EXPECT_EQ(c.connection.servers[1].address, "10.0.0.2");
+  EXPECT_EQ(c.connection.servers[1].port, 7778);
+  EXPECT_EQ(c.connection.servers[1].transport, TransportKind::Tcp);
+  EXPECT_EQ(c.connection.demoSignIn.userName, "demo");
+  EXPECT_EQ(c.connection.demoSignIn.password, "demo-pass");
 }
 
 TEST(Config, OptionalValuesMayBeLeftOut) {
@@ -64,9 +64,9 @@ TEST(Config, OptionalValuesMayBeLeftOut) {
   const ConfigResult r = ParseConfig(text, "client.toml", "/x");
   ASSERT_TRUE(r.config) << r.error;
   EXPECT_EQ(r.config->targetFrameRate, 60);
-  EXPECT_EQ(r.config->reviewAccount, "");
-  EXPECT_TRUE(r.config->promotionCodes.empty());
-  EXPECT_EQ(r.config->demoUserName, "");
+  EXPECT_EQ(r.config->connection.reviewAccount, "");
+  EXPECT_TRUE(r.config->connection.promotionCodes.empty());
+  EXPECT_EQ(r.config->connection.demoSignIn.userName, "");
 }
 
 TEST(Config, SettingsPathFromTheHomeFolder) {
@@ -127,9 +127,9 @@ TEST(Config, MissingFileIsNamed) {
 TEST(Config, TheShippedConfigLoads) {
   const ConfigResult r = LoadConfig(NAVAL_SOURCE_DIR "/app/naval-client.toml");
   ASSERT_TRUE(r.config) << r.error;
-  EXPECT_EQ(r.config->servers[0].address, "127.0.0.1");
-  EXPECT_EQ(r.config->servers[0].transport, TransportKind::Udp);
-  EXPECT_EQ(r.config->servers[1].transport, TransportKind::Tcp);
+  EXPECT_EQ(r.config->connection.servers[0].address, "127.0.0.1");
+  EXPECT_EQ(r.config->connection.servers[0].transport, TransportKind::Udp);
+  EXPECT_EQ(r.config->connection.servers[1].transport, TransportKind::Tcp);
   EXPECT_FALSE(Validate(*r.config));
 }
 
@@ -144,10 +144,10 @@ TEST(Options, OverrideTheDefaultServerAndOtherValues) {
 
   Config config = *ParseConfig(kGood, "client.toml", "/x").config;
   ApplyOverrides(options, config);
-  EXPECT_EQ(config.servers[0].address, "192.168.1.9");
-  EXPECT_EQ(config.servers[0].port, 9000);
-  EXPECT_EQ(config.servers[0].transport, TransportKind::Tcp);
-  EXPECT_EQ(config.servers[1].address, "10.0.0.2");
+  EXPECT_EQ(config.connection.servers[0].address, "192.168.1.9");
+  EXPECT_EQ(config.connection.servers[0].port, 9000);
+  EXPECT_EQ(config.connection.servers[0].transport, TransportKind::Tcp);
+  EXPECT_EQ(config.connection.servers[1].address, "10.0.0.2");
   EXPECT_EQ(config.targetFrameRate, 120);
 }
 
@@ -172,7 +172,7 @@ TEST(Options, BadValuesAreRefused) {
 
 TEST(Options, ValidateCatchesWhatOverridesBreak) {
   Config config = *ParseConfig(kGood, "client.toml", "/x").config;
-  config.servers[0].address = config.servers[1].address;
+  config.connection.servers[0].address = config.connection.servers[1].address;
   EXPECT_TRUE(Validate(config));
 }
 

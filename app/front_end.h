@@ -18,8 +18,9 @@
 #include "engine/input.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -87,6 +88,9 @@ class FrontEnd {
   // Steps that find their target when they run, since the screen may have
   // changed since the command was typed (front_end_controls.cpp).
   bool PressButton(const std::string& name);
+  // A control with nothing drawn for the pointer to hit is pressed as
+  // keyboard navigation would press it.
+  bool Submit(engine::GameObject& control);
   bool TypeInto(const std::string& name, const std::string& text);
   bool PressAt(engine::Vector2 screen);
   bool PressAtWorld(engine::Vector3 world);
@@ -102,6 +106,8 @@ class FrontEnd {
   View view_;
   engine::InputFeeder feed_;
   std::function<void()> quit_;
+  // A command pressed the mouse button, which its next step releases.
+  bool pointerDown_ = false;
   std::deque<Pending> queue_;
 };
 

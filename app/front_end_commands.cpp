@@ -238,7 +238,8 @@ std::optional<engine::Vector2> FrontEnd::TwoNumbers(Words& words, std::string_vi
 
 FrontEnd::Command FrontEnd::PressThenRelease(std::function<bool()> press) {
   return Command{{std::move(press)}, {[this] {
-                                        feed_.ReleaseMouseButton(0);
+                                        if (pointerDown_) feed_.ReleaseMouseButton(0);
+                                        pointerDown_ = false;
                                         return true;
                                       }}};
 }

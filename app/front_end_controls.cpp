@@ -6,8 +6,10 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/transform.h"
 #include "engine/ui_dispatch.h"
 #include "engine/ui_event_system.h"
+#include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
 
@@ -18,6 +20,18 @@ std::string PointText(engine::Vector2 p) {
   char text[64];
   std::snprintf(text, sizeof text, "(%g, %g)", p.x, p.y);
   return text;
+}
+
+// Whether the UI ray test can find the control at all: a scene may leave a
+// control without anything drawn for the pointer to hit.
+bool Drawn(engine::GameObject& object) {
+  for (auto* graphic : object.GetComponents<engine::Graphic>()) {
+    if (graphic->raycastTarget && graphic->isActiveAndEnabled()) return true;
+  }
+  for (engine::Transform* child : object.transform().children()) {
+    if (child->gameObject().activeInHierarchy() && Drawn(child->gameObject())) return true;
+  }
+  return false;
 }
 
 // A control the pointer's click acts on: a button or a toggle.
@@ -41,6 +55,7 @@ bool FrontEnd::PressAt(engine::Vector2 screen) {
   if (!OnScreen(screen)) return false;
   feed_.MoveMouse(screen);
   feed_.PressMouseButton(0);
+  pointerDown_ = true;
   return true;
 }
 
@@ -58,6 +73,7 @@ bool FrontEnd::PressButton(const std::string& name) {
   if (!control) return Explain("'" + name + "' is not a button");
   if (!object->activeInHierarchy()) return Explain("'" + name + "' is not on the screen");
   if (!control->IsInteractable()) return Explain("'" + name + "' cannot be pressed now");
+  if (!Drawn(*object)) return Submit(*object);
   const auto centre = ScreenCentre(*object);
   if (!centre) return Explain("'" + name + "' has no place on the screen");
   if (!OnScreen(*centre)) return false;
@@ -68,8 +84,17 @@ bool FrontEnd::PressButton(const std::string& name) {
   if (engine::ui_dispatch::HandlerOf<engine::IPointerClickHandler>(top) != object) {
     return Explain("'" + name + "' is covered at " + PointText(*centre) + (top ? " by '" + top->name() + "'" : ""));
   }
-  feed_.MoveMouse(*centre);
-  feed_.PressMouseButton(0);
+  return PressAt(*centre);
+}
+
+bool FrontEnd::Submit(engine::GameObject& control) {
+  // As keyboard navigation presses a control: it is selected, then clicked.
+  scene_.eventSystem().SetSelectedGameObject(&control);
+  engine::PointerEventData data;
+  data.pointerPress = &control;
+  data.pointerClick = &control;
+  engine::ui_dispatch::Execute<engine::IPointerClickHandler>(
+      &control, [&data](engine::IPointerClickHandler& handler) { handler.OnPointerClick(data); });
   return true;
 }
 

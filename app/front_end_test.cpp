@@ -35,6 +35,8 @@ class FrontEndTest : public testing::Test {
     camera->transform().SetPosition({1000, 1000, -10});
     camera->AddComponent<engine::Camera>()->orthographicSize = 300;
     signIn->onClick.AddListener([this] { clicks.push_back(user->text()); });
+    plain = ui.world.scene().CreateObject("plain", &ui.canvas->transform())->AddComponent<engine::Button>();
+    plain->onClick.AddListener([this] { clicks.push_back("plain"); });
     Frame();
     out.str("");
   }
@@ -68,6 +70,8 @@ class FrontEndTest : public testing::Test {
   testkit::UiScene ui;
   engine::InputField* user = nullptr;
   engine::Button* signIn = nullptr;
+  // Nothing drawn: the pointer cannot hit it.
+  engine::Button* plain = nullptr;
   engine::Text* status = nullptr;
   std::vector<std::string> clicks;
   std::ostringstream out;
@@ -81,6 +85,16 @@ TEST_F(FrontEndTest, TypedTextReplacesTheFieldsTextThenTheButtonSeesIt) {
   EXPECT_EQ(user->text(), "alice smith");
   EXPECT_EQ(clicks, (std::vector<std::string>{"alice smith"}));
   EXPECT_FALSE(user->isFocused()) << "the click on the button ends the edit";
+}
+
+TEST_F(FrontEndTest, AButtonWithNothingDrawnIsPressedAsKeyboardNavigationWould) {
+  Run("type user bob");
+  Run("press plain");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"plain"}));
+  EXPECT_EQ(ui.world.scene().eventSystem().currentSelectedGameObject(), &plain->gameObject());
+  EXPECT_FALSE(user->isFocused());
+  EXPECT_FALSE(input().GetMouseButton(0));
+  EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(FrontEndTest, TypingDropsControlCharactersAndKeepsOtherText) {
@@ -197,7 +211,7 @@ TEST_F(FrontEndTest, ListShowsTheControlsOnTheScreenButNotWhatFieldsHold) {
   Run("type user secret");
   Run("list");
   const std::vector<std::string> lines = Lines();
-  EXPECT_EQ(lines, (std::vector<std::string>{"field: user", "button: sign in", "button: covered"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"field: user", "button: sign in", "button: covered", "button: plain"}));
 }
 
 TEST_F(FrontEndTest, ShowsChangesAfterTheFrameAndEverythingOnRequest) {

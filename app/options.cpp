@@ -30,7 +30,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv, std::
 }
 
 void ApplyOverrides(const Options& options, Config& config) {
-  ServerEntry& entry = config.servers[0];
+  ServerEntry& entry = config.connection.servers[0];
   if (options.address) entry.address = *options.address;
   if (options.port) entry.port = *options.port;
   if (options.transport) entry.transport = *options.transport;

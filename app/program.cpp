@@ -12,6 +12,11 @@
 #include "app/installation.h"
 #include "app/line_reader.h"
 #include "core/client_prefs.h"
+#include "core/game_manager.h"
+#include "core/quit_logout.h"
+#include "core/password_seal.h"
+#include "core/remote_call_classes.h"
+#include "core/saved_logins.h"
 #include "engine/application.h"
 #include "engine/device.h"
 #include "engine/engine_loop.h"
@@ -49,6 +54,17 @@ void DescribeDevice(const Config& config) {
   engine::SystemInfo::Set(std::move(device));
 }
 
+// The game's quit-now, which tells the server when there is a ship.
+void QuitNow() {
+  game::GameManager* gm = game::GameManager::gm.get();
+  game::QuitScreen* quit = gm ? gm->GetComponent<game::QuitScreen>() : nullptr;
+  if (quit) {
+    quit->OyundanHemenCik();
+  } else {
+    engine::Application::Quit();
+  }
+}
+
 }  // namespace
 
 int RunClient(const Config& config, RunOptions options) {
@@ -56,16 +72,20 @@ int RunClient(const Config& config, RunOptions options) {
   std::optional<engine::SettingsStore> settings = OpenSettings(config.settingsPath);
   if (!settings) return 1;
   game::ScopedClientPrefs prefs(*settings);
+  const game::PasswordSeal seal = game::PasswordSeal::ForKeyFile(game::PasswordSeal::KeyPathFor(config.settingsPath));
+  game::UseSavedLoginSeal(&seal);
   DescribeDevice(config);
   engine::Application::Reset();
+  game::RegisterRemoteCalls();
 
   engine::SteadyClock clock;
   engine::Scene scene(clock);
   LoadClientScene(scene, config);
 
   FrontEnd frontEnd(scene, std::cout, ClientWatches());
+  frontEnd.SetQuitAction(QuitNow);
   if (!options.script) {
-    const ServerEntry& server = config.servers[0];
+    const ServerEntry& server = config.connection.servers[0];
     std::cout << "naval-client: connecting to " << server.address << ':' << server.port << " over "
               << TransportName(server.transport) << ". Type help for the commands.\n";
   }
@@ -95,6 +115,7 @@ int RunClient(const Config& config, RunOptions options) {
     frontEnd.AfterFrame();
   }
   scene.ApplicationQuit();
+  game::UseSavedLoginSeal(nullptr);
   return 0;
 }
 

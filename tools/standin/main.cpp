@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/config.h"
+#include "core/remote_call_classes.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "tools/standin/listen_address.h"
@@ -77,8 +78,8 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
     std::cerr << "standin-server: " << loaded.error << '\n';
     return 2;
   }
-  standin::Listen udp{config.servers[0].address, udpPort.value_or(config.servers[0].port)};
-  standin::Listen tcp{config.servers[1].address, tcpPort.value_or(config.servers[1].port)};
+  standin::Listen udp{config.connection.servers[0].address, udpPort.value_or(config.connection.servers[0].port)};
+  standin::Listen tcp{config.connection.servers[1].address, tcpPort.value_or(config.connection.servers[1].port)};
   for (const standin::Listen* at : {&udp, &tcp}) {
     if (!standin::IsLoopback(at->address)) {
       std::cerr << "standin-server: " << at->address << " is not a loopback address; the stand-in listens on "
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   accountsPath = app::ResolvePath(accountsPath, std::filesystem::current_path().string());
   if (addAccount) return AddAccount(accountsPath, *addAccount);
 
+  game::RegisterRemoteCalls();
   app::ConfigResult loaded = app::LoadConfig(configPath);
   if (!loaded.config) {
     std::cerr << "standin-server: " << loaded.error << '\n';

@@ -7,13 +7,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/maths.h"
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
 
 namespace net {
+class NetworkConnection;
 class Transport;
-}
+}  // namespace net
 
 namespace game {
 class Player;
@@ -34,6 +38,14 @@ class StandinServer {
   static constexpr int32_t kHealth = 20000;
   static constexpr uint8_t kMap = 1;
   static constexpr uint8_t kShipModel = 0;
+  static constexpr engine::Vector3 kStart{1500, 1500, 0};
+  // What the sign-in reply tells of every account.
+  static constexpr int32_t kLevel = 1;
+
+  // The failure texts the client knows: wrong name or password, and an
+  // account that is signed in on another connection.
+  static constexpr std::string_view kWrongLogin = "1";
+  static constexpr std::string_view kSignedInElsewhere = "2";
 
   StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp);
 
@@ -49,6 +61,10 @@ class StandinServer {
 
  private:
   static void PrepareShip(engine::GameObject& ship);
+  // The answers (standin_answers.cpp).
+  void AnswerSignIn();
+  void AnswerSignInSequence();
+  bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   Accounts accounts_;
   net::Transport* udp_ = nullptr;

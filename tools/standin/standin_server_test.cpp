@@ -5,43 +5,75 @@
 #include <chrono>
 #include <thread>
 
+#include "core/client_prefs.h"
+#include "core/connection_settings.h"
 #include "core/game_manager.h"
+#include "core/network_manager.h"
 #include "core/player.h"
-#include "net/network_manager.h"
-#include "net/tcp_transport.h"
-#include "net/udp_transport.h"
+#include "core/remote_call_classes.h"
+#include "core/sign_in.h"
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_input_field.h"
+#include "scene/connection.h"
 #include "scene/core.h"
 #include "testing/world.h"
 
 namespace standin {
 namespace {
 
-// A client on the real scene, connecting to the stand-in over a real
-// loopback socket.
-class StandinServerTest : public testing::TestWithParam<const char*> {
- protected:
-  StandinServerTest() : server(Accounts{}, {"127.0.0.1", 0}, {"127.0.0.1", 0}) {}
+// Calls registered and the application as at launch, before any world.
+struct FreshProcess {
+  bool ready = [] {
+    engine::Application::Reset();
+    game::RegisterRemoteCalls();
+    return true;
+  }();
+  engine::SettingsStore prefs = engine::SettingsStore::InMemory();
+  game::ScopedClientPrefs scopedPrefs{prefs};
+};
 
-  void Connect() {
+Accounts OneAccount() {
+  Accounts accounts;
+  EXPECT_FALSE(accounts.Add("captain", "sea salt"));
+  return accounts;
+}
+
+// The client program's scene, connecting to the stand-in over a real
+// loopback socket of the kind the test names.
+class StandinServerTest : public testing::TestWithParam<game::TransportKind> {
+ protected:
+  StandinServerTest() : server(OneAccount(), {"127.0.0.1", 0}, {"127.0.0.1", 0}) {}
+  ~StandinServerTest() override {
+    game::ConnectionSettings::Reset();
+    engine::Application::Reset();
+  }
+
+  void SetUp() override {
     ASSERT_TRUE(server.Start());
-    client.Load([this](engine::Scene& s) {
+    game::ConnectionSettings settings;
+    const bool tcp = GetParam() == game::TransportKind::Tcp;
+    settings.servers[0] = {"127.0.0.1", tcp ? server.TcpPort() : server.UdpPort(), GetParam()};
+    settings.servers[1] = {"127.0.0.2", 1, tcp ? game::TransportKind::Udp : game::TransportKind::Tcp};
+    game::ConnectionSettings::Set(settings);
+    client.Load([](engine::Scene& s) {
       game::RegisterCoreTemplates(s);
       game::SceneBuilder b(s);
       game::BuildCoreScene(b);
-      manager = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
+      game::BuildConnectionScene(b);
     });
-    const bool tcp = std::string_view(GetParam()) == "tcp";
-    std::unique_ptr<net::Transport> transport;
-    if (tcp) {
-      transport = std::make_unique<net::TcpTransport>();
-    } else {
-      transport = std::make_unique<net::UdpTransport>();
-    }
-    transport->SetPort(tcp ? server.TcpPort() : server.UdpPort());
-    manager->networkAddress = "127.0.0.1";
-    manager->SetTransport(std::move(transport));
-    manager->StartClient();
-    ASSERT_TRUE(RunUntil([] { return game::GameManager::gm && game::GameManager::gm->MyShip; }));
+    ASSERT_TRUE(RunUntil([] { return gm() && gm()->MyShip; }));
+  }
+
+  static game::GameManager* gm() { return game::GameManager::gm.get(); }
+  game::SignInScreen& screen() { return *game::SignInScreen::Of(client.scene()); }
+
+  void SignIn(const std::string& user, const std::string& password) {
+    screen().kullaniciaditext->SetText(user);
+    screen().sifretext->SetText(password);
+    screen().GirisYap();
   }
 
   // Server and client frames in turn; real sockets need the kernel to move
@@ -56,24 +88,60 @@ class StandinServerTest : public testing::TestWithParam<const char*> {
     return false;
   }
 
+  FreshProcess fresh;
+  engine::LogCapture log;
   StandinServer server;
   testkit::World client;
-  net::NetworkManager* manager = nullptr;
 };
 
-TEST_P(StandinServerTest, EveryClientGetsAShipWithTheFixedValues) {
-  Connect();
-  const game::Player& ship = *game::GameManager::gm->MyShip;
+TEST_P(StandinServerTest, TheShipArrivesWithTheFixedValuesBeforeSignIn) {
+  const game::Player& ship = *gm()->MyShip;
   EXPECT_EQ(ship.hiz.get(), StandinServer::kSpeed);
   EXPECT_EQ(ship.Can.get(), StandinServer::kHealth);
   EXPECT_EQ(ship.MaksCan.get(), StandinServer::kHealth);
   EXPECT_EQ(ship.harita.get(), StandinServer::kMap);
   EXPECT_EQ(ship.hangiGemi.get(), StandinServer::kShipModel);
-  EXPECT_EQ(ship.gidileceksonkonum.get(), ship.transform().position());
+  EXPECT_EQ(ship.transform().position(), StandinServer::kStart);
+  EXPECT_EQ(ship.oyuncuadi.get(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, StandinServerTest, testing::Values("udp", "tcp"),
-                         [](const auto& info) { return std::string(info.param); });
+TEST_P(StandinServerTest, AnAccountOfTheFileSignsInAndTheGameScreenOpens) {
+  SignIn("captain", "sea salt");
+  ASSERT_TRUE(RunUntil([&] { return gm()->MyShip && gm()->MyShip->GirisYapildi; }));
+  ASSERT_TRUE(RunUntil([&] { return gm()->MyShip->oyuncuadi.get() == "captain"; }));
+  EXPECT_EQ(gm()->MyShip->oyuncununid.get(), Accounts::kFirstPlayerId);
+  EXPECT_EQ(gm()->MyShip->oyuncuLeveli, StandinServer::kLevel);
+  EXPECT_TRUE(gm()->oyunicicanvas->activeSelf());
+  EXPECT_FALSE(gm()->logincanvas->activeSelf());
+  EXPECT_FALSE(log.Contains("sea salt")) << "the password is never logged";
+}
+
+TEST_P(StandinServerTest, RefusedSignInsShowTheirTextOnTheLoginScreen) {
+  struct Case {
+    std::string user;
+    std::string password;
+    int version;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"captain", "sea", game::GameManager::kVersion, "You entered an incorrect username or password"},
+      {"stranger", "sea salt", game::GameManager::kVersion, "You entered an incorrect username or password"},
+      {"captain", "sea salt", game::GameManager::kVersion - 1, "Not current version"},
+  };
+  for (const Case& c : cases) {
+    screen().kullanicilogintext->text = "";
+    gm()->Version = c.version;
+    SignIn(c.user, c.password);
+    ASSERT_TRUE(RunUntil([&] { return !screen().kullanicilogintext->text.empty(); })) << c.user;
+    EXPECT_EQ(screen().kullanicilogintext->text, c.status) << c.user;
+    EXPECT_FALSE(gm()->MyShip->GirisYapildi);
+    EXPECT_TRUE(gm()->logincanvas->activeSelf());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, StandinServerTest,
+                         testing::Values(game::TransportKind::Udp, game::TransportKind::Tcp),
+                         [](const auto& info) { return info.param == game::TransportKind::Tcp ? "tcp" : "udp"; });
 
 }  // namespace
 }  // namespace standin
