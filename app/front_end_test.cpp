@@ -97,6 +97,18 @@ TEST_F(FrontEndTest, AButtonWithNothingDrawnIsPressedAsKeyboardNavigationWould) 
   EXPECT_TRUE(Lines().empty());
 }
 
+TEST_F(FrontEndTest, NamesFindTheShownObjectFirstAndPathsReachAnyObject) {
+  engine::GameObject* form = ui.world.scene().CreateObject("form", &ui.canvas->transform());
+  form->SetActive(false);
+  ui.world.scene().CreateObject("plain", &form->transform())->AddComponent<engine::Button>();
+  Run("press plain");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"plain"})) << "the shown one of two of that name";
+  Run("press \"Canvas/sign in\"");
+  EXPECT_EQ(clicks.size(), 2u);
+  Run("press Canvas/form/plain");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"? 'Canvas/form/plain' is not on the screen"}));
+}
+
 TEST_F(FrontEndTest, TypingDropsControlCharactersAndKeepsOtherText) {
   Run("type user a\tb\x7f" "c ç");
   EXPECT_EQ(user->text(), "abc ç");

@@ -32,6 +32,14 @@ std::string PlainLine(std::string_view text) {
   return out;
 }
 
+namespace {
+
+std::string Line(const std::string& label, const std::string& value) {
+  return value.empty() ? label + ":" : label + ": " + value;
+}
+
+}  // namespace
+
 View::View(std::vector<Watch> watches) : watches_(std::move(watches)), seen_(watches_.size()) {}
 
 std::vector<std::string> View::Changes(const engine::Scene& scene) {
@@ -44,7 +52,7 @@ std::vector<std::string> View::Changes(const engine::Scene& scene) {
     seen.last = value;
     if ((watches_[i].settled && !steady) || value == seen.shown) continue;
     seen.shown = value;
-    lines.push_back(watches_[i].label + ": " + (value ? *value : "-"));
+    lines.push_back(Line(watches_[i].label, value ? *value : "-"));
   }
   return lines;
 }
@@ -52,7 +60,7 @@ std::vector<std::string> View::Changes(const engine::Scene& scene) {
 std::vector<std::string> View::All(const engine::Scene& scene) const {
   std::vector<std::string> lines;
   for (const Watch& watch : watches_) {
-    if (auto value = watch.read(scene)) lines.push_back(watch.label + ": " + PlainLine(*value));
+    if (auto value = watch.read(scene)) lines.push_back(Line(watch.label, PlainLine(*value)));
   }
   return lines;
 }

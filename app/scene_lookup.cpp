@@ -5,10 +5,7 @@
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui_canvas.h"
-#include "engine/ui_graphics.h"
-#include "engine/ui_input_field.h"
 #include "engine/ui_rect_transform.h"
-#include "net/network_identity.h"
 
 namespace app {
 namespace {
@@ -43,12 +40,6 @@ engine::GameObject* FindNamed(const engine::Scene& scene, std::string_view nameO
   return active ? active : inactive;
 }
 
-std::optional<std::string> TextOf(const engine::GameObject& object) {
-  if (auto* field = object.GetComponent<engine::InputField>()) return field->text();
-  if (auto* label = object.GetComponent<engine::Label>()) return label->text;
-  return std::nullopt;
-}
-
 std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object) {
   auto* rect = object.GetComponent<engine::RectTransform>();
   if (!rect) return std::nullopt;
@@ -59,13 +50,6 @@ std::optional<engine::Vector2> ScreenCentre(engine::GameObject& object) {
   if (!camera) return engine::Vector2{world.x, world.y};
   const engine::Vector3 screen = camera->WorldToScreenPoint(world);
   return engine::Vector2{screen.x, screen.y};
-}
-
-engine::GameObject* LocalShip(const engine::Scene& scene) {
-  for (auto* identity : scene.FindObjectsOfType<net::NetworkIdentity>(true)) {
-    if (identity->isLocalPlayer()) return &identity->gameObject();
-  }
-  return nullptr;
 }
 
 }  // namespace app
