@@ -65,6 +65,13 @@ Reading Target(const engine::Scene&) {
   return Together({TextOf(gm->Saldirdigimizkisiad), TextOf(gm->Saldirdigimizkisican)});
 }
 
+// The safe quit's panel with its countdown.
+Reading QuitPanel(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  if (!gm || !Shown(gm->oyunuKapatArayuzObje.get())) return std::nullopt;
+  return TextOf(gm->OyundanCikmaSayacText).value_or("");
+}
+
 Reading FrameRate(const engine::Scene&) {
   const game::GameManager* gm = Gm();
   if (!gm) return std::nullopt;
@@ -115,6 +122,7 @@ std::vector<Watch> ClientWatches() {
       {"notice", Notice},
       {"logbook popup", LogbookPopup},
       {"target", Target},
+      {"quit panel", QuitPanel},
       {"fps", FrameRate},
       {"destination", Destination},
       {"ship", ShipPosition, true},

@@ -87,5 +87,21 @@ TEST_F(ClientWatchesTest, TheTargetPanelWithNameAndHealth) {
   EXPECT_TRUE(Printed(lines, "target: Kaptan 12.345/20.000")) << testing::PrintToString(lines);
 }
 
+TEST_F(ClientWatchesTest, TheQuitPanelWithItsCountdown) {
+  ASSERT_TRUE(game.ConnectWithShip());
+  engine::GameObject& panel = game.gm().OyundanCikmaSayacText->transform().parent()->gameObject();
+  game.gm().oyunuKapatArayuzObje = &panel;
+  panel.SetActive(false);
+  Frames(2);
+  Lines();
+  panel.SetActive(true);
+  game.gm().OyundanCikmaSayacText->text = "15";
+  Frames(1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"quit panel: 15"}));
+  panel.SetActive(false);
+  Frames(1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"quit panel: -"}));
+}
+
 }  // namespace
 }  // namespace app
