@@ -171,12 +171,17 @@ TEST_F(TargetTest, NpcAvatarsComeFromTheirTablesAndBadIndicesAreSkipped) {
     int npcid;
     int maksCan;
     std::string avatar;
+    bool controller = true;
   };
+  // A kind with a fixed avatar needs no controller; one whose avatar is read
+  // from its controller keeps the shown avatar without one.
   const Case cases[] = {
       {"filoadasi", 0, 12000000, "ozelnpc1"}, {"filoadasi", 0, 3000000, "ozelnpc11"},
       {"bonusnpcgemi", 10, 0, "gemi86"},      {"npcgemi", 20, 0, "standartnpc20"},
       {"npcgemi", 21, 0, "standartnpc20"},    {"monster", -1, 0, "standartnpc20"},
       {"ozeleventnpc", 3, 0, "standartnpc20"}, {"pasta", 0, 0, "ozelnpc13"},
+      {"eventnpcgemi", 0, 0, "ozelnpc2", false}, {"npcgemi", 0, 0, "ozelnpc2", false},
+      {"filoadasi", 0, 0, "ozelnpc2", false},
   };
   int made = 0;
   for (const Case& c : cases) {
@@ -185,7 +190,7 @@ TEST_F(TargetTest, NpcAvatarsComeFromTheirTablesAndBadIndicesAreSkipped) {
     b.Ui<engine::RichText>("OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi", npc).text = "Npc";
     b.Ui<engine::Slider>("OyuncuCanvas/OyuncuAdBilgileri/Slider", npc);
     b.At("default/myshipunder", npc);
-    b.Add<FakeNpc>(npc, c.npcid, c.maksCan);
+    if (c.controller) b.Add<FakeNpc>(npc, c.npcid, c.maksCan);
     engine::LogCapture log;
     gm().SelectShip(&npc);
     game_.RunFor(0.6);

@@ -35,11 +35,6 @@ TargetFacts FactsOf(const engine::GameObject& target) {
   return facts;
 }
 
-bool KnowsItsKind(const engine::GameObject& target) {
-  return target.CompareTag("oyuncunick") ? target.GetComponent<Player>() != nullptr
-                                         : target.GetComponent<TargetAvatarFacts>() != nullptr;
-}
-
 std::string PlayerTargetName(const Player& target, int haritaKac) {
   if (haritaKac == kTeamBattleMap) return target.hangitakim.get() ? "BLUE" : "RED";
   return FleetTaggedName(target.klantagi.get(), target.oyuncuadi.get());
@@ -72,8 +67,7 @@ void GameManager::RefreshTargetPanel() {
     }
   }
   if (!SaldirdigimizkisiAvatar) return;
-  const std::optional<AvatarChoice> avatar = KnowsItsKind(target) ? AvatarFor(FactsOf(target)) : std::nullopt;
-  if (avatar) {
+  if (const std::optional<AvatarChoice> avatar = AvatarFor(FactsOf(target))) {
     const std::vector<engine::Sprite>& table = Table(*this, avatar->table);
     if (avatar->entry >= 0 && static_cast<size_t>(avatar->entry) < table.size()) {
       SaldirdigimizkisiAvatar->sprite = table[static_cast<size_t>(avatar->entry)];

@@ -38,18 +38,24 @@ bool IsValidTag(std::string_view tag) {
 
 std::optional<AvatarChoice> AvatarFor(const TargetFacts& t) {
   using enum AvatarTable;
-  if (t.tag == "npcgemi") return AvatarChoice{standartNpcResimler, t.npcid};
-  if (t.tag == "admiralgemi") return AvatarChoice{bossNpcResimler, t.npcid};
-  if (t.tag == "filoadasi") return AvatarChoice{ozelNpcResimler, TowerAvatar(t.towerMaksCan)};
-  if (t.tag == "monster") return AvatarChoice{canavarResimler, t.npcid};
+  const auto entryOf = [](AvatarTable table, std::optional<int> entry) -> std::optional<AvatarChoice> {
+    if (!entry) return std::nullopt;
+    return AvatarChoice{table, *entry};
+  };
+  if (t.tag == "npcgemi") return entryOf(standartNpcResimler, t.npcid);
+  if (t.tag == "admiralgemi") return entryOf(bossNpcResimler, t.npcid);
+  if (t.tag == "filoadasi") {
+    return t.towerMaksCan ? std::optional(AvatarChoice{ozelNpcResimler, TowerAvatar(*t.towerMaksCan)}) : std::nullopt;
+  }
+  if (t.tag == "monster") return entryOf(canavarResimler, t.npcid);
   if (t.tag == "bonusnpcgemi") {
     if (t.npcid == 9) return AvatarChoice{GemiResimleri, 85};
     if (t.npcid == 10) return AvatarChoice{GemiResimleri, 86};
-    return AvatarChoice{standartNpcResimler, t.npcid};
+    return entryOf(standartNpcResimler, t.npcid);
   }
-  if (t.tag == "xmaseventadmiralgemi") return AvatarChoice{xmasEventNpcResimler, t.npcid};
+  if (t.tag == "xmaseventadmiralgemi") return entryOf(xmasEventNpcResimler, t.npcid);
   if (t.tag == "xmasozeleventadmiral") return AvatarChoice{xmasEventNpcResimler, 5};
-  if (t.tag == "oyuncunick") return AvatarChoice{GemiResimleri, t.hangiGemi};
+  if (t.tag == "oyuncunick") return entryOf(GemiResimleri, t.hangiGemi);
   for (const FixedAvatar& fixed : kSpecialNpcAvatars) {
     if (t.tag == fixed.tag) return AvatarChoice{ozelNpcResimler, fixed.entry};
   }

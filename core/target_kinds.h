@@ -17,11 +17,12 @@ struct AvatarChoice {
   friend bool operator==(const AvatarChoice&, const AvatarChoice&) = default;
 };
 
+// A fact is missing when the target has no controller that tells it.
 struct TargetFacts {
   std::string_view tag;
-  int npcid = 0;          // of the target's NPC controller
-  int towerMaksCan = 0;   // of a fleet tower's controller
-  int hangiGemi = 0;      // of a player target
+  std::optional<int> npcid{};         // of the target's NPC controller
+  std::optional<int> towerMaksCan{};  // of a fleet tower's controller
+  std::optional<int> hangiGemi{};     // of a player target
 };
 
 // What an NPC, creature or tower controller tells the target side panel of
@@ -35,7 +36,8 @@ class TargetAvatarFacts {
   virtual int AvatarMaksCan() const { return 0; }
 };
 
-// No value: the panel keeps the avatar it shows.
+// No value: the panel keeps the avatar it shows, as it does when the kind's
+// avatar depends on a fact the target does not tell.
 std::optional<AvatarChoice> AvatarFor(const TargetFacts& target);
 
 }  // namespace game

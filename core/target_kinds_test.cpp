@@ -50,10 +50,14 @@ TEST(AvatarFor, PicksTheTableAndEntryByKind) {
       {{"baronadmiral"}, AvatarChoice{ozelNpcResimler, 12}},
       {{"pasta"}, AvatarChoice{ozelNpcResimler, 13}},
       {{"oyuncunick", 0, 0, 41}, AvatarChoice{GemiResimleri, 41}},
+      {{"npcgemi"}, std::nullopt},
+      {{"filoadasi"}, std::nullopt},
+      {{"bonusnpcgemi"}, std::nullopt},
+      {{"oyuncunick"}, std::nullopt},
       {{"ozeleventnpc"}, std::nullopt},
       {{"Zemin"}, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(AvatarFor(c.target), c.avatar) << c.target.tag << " " << c.target.npcid;
+  for (const Case& c : cases) EXPECT_EQ(AvatarFor(c.target), c.avatar) << c.target.tag << " " << c.target.npcid.value_or(-1);
 }
 
 }  // namespace
