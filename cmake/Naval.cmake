@@ -42,7 +42,7 @@ function(naval_game_folder folder)
     target_link_libraries(${lib} PUBLIC naval_net)
   endif()
   set_property(GLOBAL APPEND PROPERTY NAVAL_GAME_OBJECTS ${lib})
-  naval_tests(${folder} LIBS game naval_testing)
+  naval_tests(${folder} LIBS naval_game_testing)
 endfunction()
 
 # Called once every game folder is known.

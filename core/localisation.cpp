@@ -1,7 +1,11 @@
 #include "core/localisation.h"
 
 #include "core/client_prefs.h"
+#include "core/text_replace.h"
 #include "engine/log.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphics.h"
+#include "ship/equipment_item.h"
 #include "texts/extra_tables.h"
 #include "texts/screen_binding.h"
 #include "texts/text_table.h"
@@ -41,6 +45,8 @@ void DilSistemi::Start() {
   FutbolEtkinlikDilleriOlustur(*this);
   GunlukGorevTextleriOlustur(*this);
   if (!ClientPrefs().HasKey("dil")) ClientPrefs().SetInt("dil", kEnglish);
+  if (dilDropdownLogin) dilDropdownLogin->SetValueWithoutNotify(CurrentLanguage());
+  if (dilDropdownMenu) dilDropdownMenu->SetValueWithoutNotify(CurrentLanguage());
   DiliGuncelle();
   NpcAdlariOlustur(*this);
 }
@@ -101,12 +107,52 @@ std::string DilSistemi::OzelEtkinlikNpcAdiCek(int id) const {
   return FromList(ozelEtkinlikNPCAdlari, id, "special-event NPC name");
 }
 
+namespace {
+
+// Options are appended to the list as they stand, so the caption keeps the
+// text set here until the player picks an option.
+void Fill(engine::Dropdown& dropdown, const DilSistemi& dil, std::initializer_list<int> textIds, int caption) {
+  dropdown.ClearOptions();
+  for (int id : textIds) dropdown.options.push_back({dil.ReadString(id), {}});
+  if (dropdown.captionText) dropdown.captionText->text = dil.ReadString(caption);
+}
+
+}  // namespace
+
+void DilSistemi::FillRankingDropdowns() {
+  if (etkinlikSiralamaDropdown) Fill(*etkinlikSiralamaDropdown, *this, {444, 445}, 444);
+  if (SiralamaDropdown) Fill(*SiralamaDropdown, *this, {197, 259, 321, 349, 140, 128, 350, 351, 352, 353}, 352);
+}
+
+std::string DilSistemi::EtkinlikBilgisiCek(int id) const {
+  if (id < 0 || static_cast<size_t>(id) >= TumEtkinlikTextleri.size() || !TumEtkinlikTextleri[static_cast<size_t>(id)]) {
+    engine::Log::Warning("DilSistemi: no event text label " + std::to_string(id));
+    return "";
+  }
+  return TumEtkinlikTextleri[static_cast<size_t>(id)]->text;
+}
+
+void DilSistemi::BasarimYenile(std::string_view gelenDeger, int gelenBasarim, std::string_view gelenUstDeger,
+                               bool hedefOlacakmi) {
+  if (gelenBasarim < 0 || static_cast<size_t>(gelenBasarim) >= basarilarEquipmentItem.size() ||
+      !basarilarEquipmentItem[static_cast<size_t>(gelenBasarim)]) {
+    engine::Log::Warning("DilSistemi: no achievement " + std::to_string(gelenBasarim));
+    return;
+  }
+  EquipmentItem& item = *basarilarEquipmentItem[static_cast<size_t>(gelenBasarim)];
+  item.CanEklediDamage = ReplaceAll(ReadString(409 + 2 * gelenBasarim), "100", gelenDeger);
+  item.CanEklediSaldiriHizi = hedefOlacakmi ? ReadString(348) : "";
+  item.rateOfFire = hedefOlacakmi ? std::string(gelenUstDeger) : "";
+  item.Start();
+}
+
 void DilSistemi::DilDegistir(int dil) {
   ClientPrefs().SetInt("dil", dil);
   DiliGuncelle();
 }
 
 void DilSistemi::DiliGuncelle() {
+  FillRankingDropdowns();
   SonradanEklemeTextMeshPro(*this);
   SonradanEklemeler(*this);
 }

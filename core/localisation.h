@@ -10,9 +10,17 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Dropdown;
+class RichText;
+class Text;
+}  // namespace engine
 
 namespace game {
 
+class EquipmentItem;
 struct TextTable;
 
 // A table of texts by row and column whose cells start without text.
@@ -59,10 +67,33 @@ class DilSistemi : public engine::Component {
   std::string AdmiralAdiCek(int id) const;
   std::string OzelEtkinlikNpcAdiCek(int id) const;
   std::string Gorev1OdulOku(int odul, int id) const;
+  // What the event text label shows now.
+  std::string EtkinlikBilgisiCek(int id) const;
+
+  // Achievement k's tooltip: its goal in the description, and the next goal
+  // when there is one.
+  void BasarimYenile(std::string_view gelenDeger, int gelenBasarim, std::string_view gelenUstDeger, bool hedefOlacakmi);
 
   // The language choice: stores the LanguageIndex and rewrites the screens.
   void DilDegistir(int dil);
   void DiliGuncelle();
+
+  // Set by the scene.
+  std::vector<engine::Ref<engine::Text>> TumTextler;
+  std::vector<engine::Ref<engine::RichText>> TumTextlerMeshPro;
+  std::vector<engine::Ref<engine::Text>> TumEtkinlikTextleri;
+  std::vector<engine::Ref<EquipmentItem>> marketToplarEquipmentItem;
+  std::vector<engine::Ref<EquipmentItem>> envanterOzelEquipmentItem;
+  std::vector<engine::Ref<EquipmentItem>> marketYelkenEquipmentItem;
+  std::vector<engine::Ref<EquipmentItem>> marketDirekEquipmentItem;
+  std::vector<engine::Ref<EquipmentItem>> yeteneklerEquipmentItem;
+  std::vector<engine::Ref<EquipmentItem>> basarilarEquipmentItem;
+  std::vector<engine::Ref<EquipmentItem>> yeniYeteneklerEquipmentItem;
+  engine::Ref<engine::Dropdown> SiralamaDropdown;
+  engine::Ref<engine::Dropdown> etkinlikSiralamaDropdown;
+  engine::Ref<engine::Dropdown> dilDropdownLogin;
+  engine::Ref<engine::Dropdown> dilDropdownMenu;
+  std::vector<int> savasPuanlari;
 
   TextTable& EkranaYazilacakOlan() { return *table_; }
   const TextTable& EkranaYazilacakOlan() const { return *table_; }
@@ -75,6 +106,7 @@ class DilSistemi : public engine::Component {
   std::vector<std::optional<std::string>> ozelEtkinlikNPCAdlari = std::vector<std::optional<std::string>>(48);
 
  private:
+  void FillRankingDropdowns();
   std::string FromGrid(const TextGrid& grid, int row, int column, std::string_view what) const;
   static std::string FromList(const std::vector<std::optional<std::string>>& list, int id,
                               std::string_view what);

@@ -1,20 +1,16 @@
 #include "core/name_plate.h"
 
 namespace game {
-namespace {
-
-std::string NamePart(const NamePlateFacts& ship) {
-  if (ship.klantagi.empty()) return std::string(ship.oyuncuadi);
-  return "<color=yellow>[" + std::string(ship.klantagi) + "]</color> " + std::string(ship.oyuncuadi);
+std::string FleetTaggedName(std::string_view klantagi, std::string_view oyuncuadi) {
+  if (klantagi.empty()) return std::string(oyuncuadi);
+  return "<color=yellow>[" + std::string(klantagi) + "]</color> " + std::string(oyuncuadi);
 }
-
-}  // namespace
 
 std::string NamePlateText(const NamePlateFacts& ship) {
   if (ship.harita == kTeamBattleMap) return ship.hangitakim ? "<color=blue>BLUE</color>" : "<color=red>RED</color>";
   const std::string idPart =
       ship.idGozukmelimiMod ? "\n<size=80%>ID:" + std::to_string(ship.oyuncununid) + "</size>" : "";
-  const std::string name = NamePart(ship);
+  const std::string name = FleetTaggedName(ship.klantagi, ship.oyuncuadi);
   const bool fleetRank = ship.rutbe != "-1";
   const bool warRank = ship.savasrutbe != "-1";
   if (!fleetRank && !warRank) return name + idPart;
@@ -33,14 +29,6 @@ std::string IdLineText(int oyuncununkemikguvertesi, int gemiOzelBirSeyYapti) {
     }
   }
   return line;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
 }
 
 }  // namespace game

@@ -21,14 +21,15 @@ struct NamePlateFacts {
 
 std::string NamePlateText(const NamePlateFacts& ship);
 
+// The name with its fleet tag in yellow brackets before it; the name alone
+// when there is no tag.
+std::string FleetTaggedName(std::string_view klantagi, std::string_view oyuncuadi);
+
 // "<sprite name=kemik<level>>" for a bone deck, then the war badge when the
 // special-state flags carry 3.
 std::string IdLineText(int oyuncununkemikguvertesi, int gemiOzelBirSeyYapti);
 
 // A PrimeFlagCode carries flag p when it is divisible by p.
 constexpr bool HasPrimeFlag(int code, int prime) { return code % prime == 0; }
-
-// Every occurrence of `from` in `text` becomes `to`.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 }  // namespace game

@@ -49,11 +49,5 @@ TEST(IdLineText, BoneDeckAndWarBadge) {
   for (const Case& c : cases) EXPECT_EQ(IdLineText(c.boneDeck, c.flags), c.line) << c.boneDeck << "/" << c.flags;
 }
 
-TEST(ReplaceAll, ReplacesEveryOccurrenceWithoutRescanningWhatItPutIn) {
-  EXPECT_EQ(ReplaceAll("<color=yellow>[A]</color> yellowbeard", "yellow", "red"), "<color=red>[A]</color> redbeard");
-  EXPECT_EQ(ReplaceAll("red", "red", "redred"), "redred");
-  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
-}
-
 }  // namespace
 }  // namespace game

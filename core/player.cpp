@@ -6,6 +6,4 @@ Player::Player() { net::RegisterCallsOnce<Player>(); }
 
 void Player::RegisterCalls(net::RemoteCalls) {}
 
-void Player::ChangeSpriteByDirection(engine::Vector3) {}
-
 }  // namespace game

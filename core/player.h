@@ -7,13 +7,23 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/maths.h"
+#include "engine/ref.h"
 #include "net/remote_calls.h"
 #include "net/sync_var.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class SpriteRenderer;
+class Tilemap;
+}  // namespace engine
 
 namespace game {
 
@@ -58,13 +68,29 @@ class Player : public net::NetworkBehaviour {
   virtual void SyncOyuncuIdYazdir(int32_t oldValue, int32_t newValue);
   virtual void SyncGemiBotKullanimi(bool oldValue, bool newValue);
 
-  // Shows the ship's sprite for a direction of travel.
+  // Life cycle (player_life_cycle.cpp).
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Display hooks (player_display.cpp).
   virtual void ChangeSpriteByDirection(engine::Vector3 direction);
+  void ChangeSprite(const engine::Sprite& sprite);
+  void GemiDegistiktenSonraEfektKontrolu();
+  // Redraws the health bars without a damage effect.
+  void CaniGecGuncelle();
+  // The server's own setter; nothing on a client calls it.
+  void OyuncuDokunulmazlikDegerAta(int32_t) {}
 
   // Values held from construction; times are seconds of game time, in
   // single precision as the game keeps them.
-  std::array<std::string, 4> gemiSprites;  // sprite names, by direction
-  std::array<std::string, 4> gemiSpritesKirik;
+  // The ship's sprites by heading, normal and damaged.
+  std::array<engine::Sprite, 4> gemiSprites;
+  std::array<engine::Sprite, 4> gemiSpritesKirik;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
+  // The model's effect, while the model has one and the option is on.
+  engine::Ref<engine::GameObject> ozelGemiEfekt;
+  std::shared_ptr<engine::Tilemap> tilemap;
   std::deque<engine::Vector3> path;
   // The per-frame movement sails toward gidilecekkonum only while set.
   bool isMoving = false;
@@ -74,6 +100,8 @@ class Player : public net::NetworkBehaviour {
   engine::Vector3 siradakigidilecekkonum;
   float Menzil = 13;
   float SonHasarAlinanZamani = -20;
+  // A repair is under way (its feature sets and clears it).
+  bool TamirBasladi = false;
   float clickdelay = 0.5f;
   int32_t oyuncuLeveli = 1;
   int64_t oyuncuelitpuan = 1;
@@ -106,6 +134,17 @@ class Player : public net::NetworkBehaviour {
   float baseKritikHasar = 1;
   float otomatikTamirMiktar = 0.02f;
   float gemiDirilmeCani = 0.01f;
+  float sonaktiflikzamani = 0;
+
+ private:
+  void StartOnServer();
+  void StartAsLocalShip();
+  void StartAsOtherShip();
+  engine::GameObject* Child(std::string_view path) const;
+  engine::Label* NamePlate() const;
+  engine::Label* IdLine() const;
+  void ApplyReservedNameRule();
+  void ColourRing(bool assistantSails);
 };
 
 }  // namespace game

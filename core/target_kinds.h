@@ -24,6 +24,17 @@ struct TargetFacts {
   int hangiGemi = 0;      // of a player target
 };
 
+// What an NPC, creature or tower controller tells the target side panel of
+// itself: its kind number within its family (`npcid`) and, for a fleet
+// tower, its maximum health. The controllers implement it; a target without
+// one keeps the avatar the panel shows.
+class TargetAvatarFacts {
+ public:
+  virtual ~TargetAvatarFacts() = default;
+  virtual int AvatarNpcId() const { return 0; }
+  virtual int AvatarMaksCan() const { return 0; }
+};
+
 // No value: the panel keeps the avatar it shows.
 std::optional<AvatarChoice> AvatarFor(const TargetFacts& target);
 

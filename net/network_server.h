@@ -52,6 +52,10 @@ class NetworkServer final : public SpawnedObjects {
   // message unless onAddPlayer does something else.
   std::string playerTemplate;
   bool AddPlayerForConnection(NetworkConnection& connection, NetworkIdentity& player);
+  // Spawns a new object as the connection's player, so that its owner
+  // meets it as its local player in the very first spawn, before any of
+  // its change handlers run.
+  bool SpawnAsPlayer(NetworkConnection& connection, NetworkIdentity& player, std::string_view templateName);
   // Gives the connection `player` as its player object; the one it had is
   // destroyed when `destroyOld` is set.
   bool ReplacePlayerForConnection(NetworkConnection& connection, NetworkIdentity& player, bool destroyOld);

@@ -11,6 +11,19 @@ bool NetworkServer::AddPlayerForConnection(NetworkConnection& connection, Networ
   return ReplacePlayerForConnection(connection, player, false);
 }
 
+bool NetworkServer::SpawnAsPlayer(NetworkConnection& connection, NetworkIdentity& player,
+                                  std::string_view templateName) {
+  if (connection.identity()) {
+    engine::Log::Warning("Connection " + std::to_string(connection.id()) + " already has a player object.");
+    return false;
+  }
+  if (player.netId_ != 0) return AddPlayerForConnection(connection, player);
+  connection.player_ = &player;
+  if (Spawn(player, templateName, &connection)) return true;
+  connection.player_.reset();
+  return false;
+}
+
 bool NetworkServer::ReplacePlayerForConnection(NetworkConnection& connection, NetworkIdentity& player,
                                                bool destroyOld) {
   if (player.server_ != this) {

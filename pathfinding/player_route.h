@@ -6,6 +6,8 @@
 #include "engine/component.h"
 #include "engine/maths.h"
 #include "engine/routine.h"
+#include <memory>
+
 #include "engine/tilemap.h"
 #include "pathfinding/grid_search.h"
 
@@ -20,7 +22,7 @@ class PlayerRoute : public engine::Component {
 
   // The world tilemap. Set when the ship starts; a destination that arrives
   // before that takes GameManager's.
-  const engine::Tilemap* tilemap = nullptr;
+  std::shared_ptr<const engine::Tilemap> tilemap;
   engine::Coroutine currentPathfinding;
   // Pass counter of the probe loop and of the leg builder's two loops.
   int yolBulmaPatlamasin = 0;

@@ -37,11 +37,12 @@ engine::Tilemap Sea() { return testing_seas::MakeSea({10, 10, 1}, {}, 0, 99, 0, 
 // written by a server-side copy, as the networking layer applies them.
 class ClientWorld {
  public:
-  explicit ClientWorld(engine::Tilemap map, bool gameManagerHasTilemap = true) : map_(std::move(map)) {
+  explicit ClientWorld(engine::Tilemap map, bool gameManagerHasTilemap = true)
+      : map_(std::make_shared<engine::Tilemap>(std::move(map))) {
     world_.Load([&](engine::Scene& scene) {
       auto* manager = scene.CreateObject("GameManager");
       manager->AddComponent<net::NetworkIdentity>();
-      manager->AddComponent<GameManager>()->tilemap = gameManagerHasTilemap ? &map_ : nullptr;
+      manager->AddComponent<GameManager>()->tilemap = gameManagerHasTilemap ? map_ : nullptr;
       auto* object = scene.CreateObject("ship");
       object->AddComponent<net::NetworkIdentity>();
       ship_ = object->AddComponent<TurningPlayer>();
@@ -54,8 +55,8 @@ class ClientWorld {
 
   TurningPlayer& ship() { return *ship_; }
   PlayerRoute& route() { return *route_; }
-  const engine::Tilemap& map() const { return map_; }
-  Vector3 Centre(TileCell c) const { return map_.GetCellCenterWorld(c); }
+  const engine::Tilemap& map() const { return *map_; }
+  Vector3 Centre(TileCell c) const { return map_->GetCellCenterWorld(c); }
 
   void PlaceShip(Vector3 position) { ship_->transform().SetPosition(position); }
   void Arrive(Vector3 destination) {
@@ -82,7 +83,7 @@ class ClientWorld {
   }
 
  private:
-  engine::Tilemap map_;
+  std::shared_ptr<engine::Tilemap> map_;
   testkit::World world_;
   TurningPlayer* ship_ = nullptr;
   PlayerRoute* route_ = nullptr;
@@ -206,7 +207,7 @@ TEST(PlayerRouteTest, TilemapComesFromTheGameControllerWhenUnset) {
     EXPECT_FALSE(w.route().IsWalkable({0, 0}));  // no tilemap: all land
     w.PlaceShip(w.Centre({0, 0}));
     w.Arrive(w.Centre({3, 0}));
-    EXPECT_EQ(w.route().tilemap, &w.map());
+    EXPECT_EQ(w.route().tilemap.get(), &w.map());
     EXPECT_TRUE(w.route().IsWalkable({0, 0}));
     EXPECT_TRUE(w.ship().isMoving);
   }

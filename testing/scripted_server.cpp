@@ -26,7 +26,7 @@ void ScriptedServer::SpawnShipsFrom(std::string templateName, std::function<void
     auto* identity = ship ? ship->GetComponent<net::NetworkIdentity>() : nullptr;
     if (!identity) return;
     if (prepare) prepare(*ship);
-    if (server_.Spawn(*identity, templateName, &connection)) server_.AddPlayerForConnection(connection, *identity);
+    server_.SpawnAsPlayer(connection, *identity, templateName);
   };
 }
 

@@ -1,0 +1,7 @@
+#include "core/key_bindings.h"
+
+namespace game {
+
+void BasilanTuslariKontrol(GameManager&) {}
+
+}  // namespace game

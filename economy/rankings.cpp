@@ -1,0 +1,7 @@
+#include "economy/rankings.h"
+
+namespace game {
+
+void SiralamaNumaralariniGir(GameManager&) {}
+
+}  // namespace game

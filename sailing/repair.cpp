@@ -1,0 +1,7 @@
+#include "sailing/repair.h"
+
+namespace game {
+
+void TamirSkillCoolDownAyarla(GameManager&, bool) {}
+
+}  // namespace game

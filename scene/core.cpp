@@ -1,0 +1,186 @@
+#include "scene/core.h"
+
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/localisation.h"
+#include "core/logbook.h"
+#include "core/player.h"
+#include "core/speed_effect.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/renderers.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_slider.h"
+#include "net/network_identity.h"
+#include "pathfinding/player_route.h"
+
+namespace game {
+namespace {
+
+constexpr int kModelEffects = 9;
+constexpr std::string_view kLanguageNames[] = {"English", "Türkçe",  "Italiano", "Español", "Português (Brasil)",
+                                               "Polski",  "Română",  "Français", "Deutsch", "Русский",
+                                               "العربية", "Magyar"};
+
+std::vector<engine::Sprite> Sprites(const std::string& prefix, int count, const std::string& suffix = "") {
+  std::vector<engine::Sprite> sprites;
+  for (int i = 0; i < count; ++i) sprites.emplace_back(prefix + std::to_string(i) + suffix);
+  return sprites;
+}
+
+std::vector<engine::Sprite> HeadingSprites(const std::string& suffix) {
+  std::vector<engine::Sprite> sprites;
+  for (int model = 0; model < kShipModels; ++model) {
+    for (int heading = 0; heading < 4; ++heading) {
+      sprites.emplace_back("gemi" + std::to_string(model) + "_" + std::to_string(heading) + suffix);
+    }
+  }
+  return sprites;
+}
+
+engine::Canvas& CanvasAt(SceneBuilder& b, std::string_view path, engine::GameObject* parent = nullptr) {
+  engine::GameObject& object = b.At(path, parent);
+  object.AddComponent<engine::RectTransform>();
+  object.AddComponent<engine::GraphicRaycaster>();
+  return b.Add<engine::Canvas>(object);
+}
+
+// Children 0 to 3 come first: the hull with its heading sprite, then three
+// further visual parts, which the hidden-account rule finds by position.
+engine::GameObject* BuildShip(engine::Scene& scene) {
+  SceneBuilder b(scene);
+  engine::GameObject& ship = b.Tagged(b.At(kPlayerTemplate), "oyuncunick");
+  b.Add<net::NetworkIdentity>(ship);
+  b.Add<engine::SpriteRenderer>("Gemi", &ship);
+  b.At("Yelkenler", ship);
+  b.At("Bayrak", ship);
+  b.At("Dalga", ship);
+  b.Inactive(b.Add<engine::SpriteRenderer>("default/myshipunder", &ship).gameObject());
+  b.Inactive(b.At("default/KristalNimet", ship));
+  engine::GameObject& canvas = b.At("OyuncuCanvas", ship);
+  b.Add<engine::RectTransform>(canvas);
+  b.Add<engine::Canvas>(canvas).renderMode = engine::RenderMode::WorldSpace;
+  b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuadi", canvas);
+  b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuid", canvas);
+  b.Ui<engine::Slider>("OyuncuAdBilgileri/Slider", canvas);
+  b.Add<engine::SpriteRenderer>("Plane", &ship);
+  b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
+  b.Add<Player>(ship);
+  b.Add<PlayerRoute>(ship);
+  return &ship;
+}
+
+void BuildGameCanvas(SceneBuilder& b, GameManager& gm, Logbook& logbook) {
+  engine::GameObject& canvas = CanvasAt(b, "OyunIciCanvas").gameObject();
+  gm.oyunicicanvas = &canvas;
+  gm.Fpstext = &b.Ui<engine::Text>("Fps", canvas);
+  gm.msText = &b.Ui<engine::Text>("Ms", canvas);
+  for (int slot = 0; slot < GameManager::kSkillSlots; ++slot) {
+    auto& overlay = b.Ui<engine::Image>("Yetenekler/Yetenek" + std::to_string(slot) + "/CoolDown", canvas);
+    overlay.type = engine::Image::Type::Filled;
+    overlay.SetFillAmount(0);
+    gm.skillCoolDownImage[static_cast<size_t>(slot)] = &overlay;
+  }
+  gm.OyundanCikmaSayacText = &b.Ui<engine::Text>("OyundanCikma/Sayac", canvas);
+
+  engine::GameObject& panel = b.Inactive(b.At("SaldirdigimizKisi", canvas));
+  gm.Saldirdigimizkisiyanbilgigameobject = &panel;
+  gm.Saldirdigimizkisican = &b.Ui<engine::Text>("Can", panel);
+  gm.Saldirdigimizkisiad = &b.Ui<engine::RichText>("Ad", panel);
+  gm.SaldirdigimizkisiAvatar = &b.Ui<engine::Image>("Avatar", panel);
+  gm.Saldirdigimizkisislider = &b.Ui<engine::Slider>("Slider", panel);
+
+  engine::GameObject& popup = b.Inactive(b.At("SonOlaylar", canvas));
+  logbook.SonOlaylarText = &b.Ui<engine::Text>("Text", popup);
+  engine::GameObject& logbookPanel = b.Inactive(b.At("SeyirDefteri", canvas));
+  for (int line = 0; line < kLogbookLines; ++line) {
+    logbook.SeyirDefteriText[static_cast<size_t>(line)] = &b.Ui<engine::Text>("Satir" + std::to_string(line), logbookPanel);
+  }
+
+  engine::GameObject& mobile = b.Inactive(b.At("MobilArayuz", canvas));
+  gm.MobilUilar = {&mobile};
+  gm.mobilOyuncuGemiResmi = &b.Ui<engine::Image>("GemiResmi", mobile);
+}
+
+engine::Dropdown& LanguageDropdown(SceneBuilder& b, std::string_view path, engine::GameObject& parent, DilSistemi& dil) {
+  auto& dropdown = b.Ui<engine::Dropdown>(path, parent);
+  for (std::string_view name : kLanguageNames) dropdown.options.push_back({std::string(name), {}});
+  dropdown.captionText = &b.Ui<engine::Text>("Label", dropdown.gameObject());
+  dropdown.RefreshShownValue();
+  dropdown.onValueChanged.AddPersistentListener([target = engine::Ref<DilSistemi>(&dil)](int language) {
+    if (target) target->DilDegistir(language);
+  });
+  return dropdown;
+}
+
+engine::Dropdown& RankingDropdown(SceneBuilder& b, std::string_view path, engine::GameObject& parent) {
+  auto& dropdown = b.Ui<engine::Dropdown>(path, parent);
+  dropdown.captionText = &b.Ui<engine::Text>("Label", dropdown.gameObject());
+  return dropdown;
+}
+
+void BuildLocalisation(SceneBuilder& b, GameManager& gm) {
+  DilSistemi& dil = b.Add<DilSistemi>("DilSistemi", nullptr);
+  gm.DilSistemiObje = &dil;
+  engine::GameObject& login = CanvasAt(b, "LoginCanvas").gameObject();
+  gm.logincanvas = &login;
+  dil.dilDropdownLogin = &LanguageDropdown(b, "DilSecimi", login, dil);
+  engine::GameObject& menu = b.Inactive(b.At("OyunIciCanvas/AnaMenu"));
+  dil.dilDropdownMenu = &LanguageDropdown(b, "Ayarlar/DilSecimi", menu, dil);
+  engine::GameObject& rankings = b.Inactive(b.At("OyunIciCanvas/Siralama"));
+  dil.SiralamaDropdown = &RankingDropdown(b, "SiralamaTuru", rankings);
+  dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", rankings);
+}
+
+void SetSpriteTables(GameManager& gm) {
+  gm.GemiResimleri = Sprites("gemi", kShipModels);
+  gm.oyuncuGemiSprites = HeadingSprites("");
+  gm.oyuncuGemiSpritesKirik = HeadingSprites("_kirik");
+  gm.standartNpcResimler = Sprites("standartnpc", 21);
+  gm.bossNpcResimler = Sprites("bossnpc", 10);
+  gm.canavarResimler = Sprites("canavar", 10);
+  gm.xmasEventNpcResimler = Sprites("xmasnpc", 6);
+  gm.ozelNpcResimler = Sprites("ozelnpc", 15);
+}
+
+}  // namespace
+
+void RegisterCoreTemplates(engine::Scene& scene) {
+  scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
+  scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
+    engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
+    effect->AddComponent<HizEfektiScript>();
+    return effect;
+  });
+  for (int effect = 0; effect < kModelEffects; ++effect) {
+    const std::string name = "OzelGemiEfekt" + std::to_string(effect);
+    scene.templates().Register(name, [name](engine::Scene& s) { return s.CreateObject(name); });
+  }
+}
+
+void BuildCoreScene(SceneBuilder& b) {
+  engine::GameObject& manager = b.At("GameManager");
+  b.Add<net::NetworkIdentity>(manager).SetSceneId(kGameManagerSceneId);
+  GameManager& gm = b.Add<GameManager>(manager);
+  Logbook& logbook = b.Add<Logbook>(manager);
+
+  engine::GameObject& camera = b.Tagged(b.At("Main Camera"), "MainCamera");
+  camera.transform().SetPosition({0, 0, -10});
+  auto& lens = b.Add<engine::Camera>(camera);
+  lens.orthographicSize = 50;
+  gm.maincamera = &lens;
+
+  BuildGameCanvas(b, gm, logbook);
+  BuildLocalisation(b, gm);
+  SetSpriteTables(gm);
+  gm.HizEfektiPrefab = b.scene().templates().Get(kSpeedEffectTemplate);
+  for (int effect = 0; effect < kModelEffects; ++effect) {
+    gm.ozelGemiEfektleri.push_back(b.scene().templates().Get("OzelGemiEfekt" + std::to_string(effect)));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "ship/equipment_item.h"
+
+namespace game {
+
+void EquipmentItem::Start() {}
+
+}  // namespace game
