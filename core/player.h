@@ -102,6 +102,8 @@ class Player : public net::NetworkBehaviour {
   float SonHasarAlinanZamani = -20;
   // A repair is under way (its feature sets and clears it).
   bool TamirBasladi = false;
+  // Non-zero for a premium account.
+  int32_t oyuncupremium = 0;
   float clickdelay = 0.5f;
   int32_t oyuncuLeveli = 1;
   int64_t oyuncuelitpuan = 1;

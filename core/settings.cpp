@@ -6,6 +6,8 @@ void PlayerPrefsleriAyarla(GameManager&) {}
 
 void MobilArayuzScaleBuyut(GameManager&) {}
 
+void HavaDurumunuKontrolEt(GameManager&, int) {}
+
 void SettingsMenu::Start() {}
 
 }  // namespace game

@@ -12,6 +12,8 @@ class GameManager;
 void PlayerPrefsleriAyarla(GameManager& gm);
 // Scales the mobile UI.
 void MobilArayuzScaleBuyut(GameManager& gm);
+// Shows or removes the snow effect for a map.
+void HavaDurumunuKontrolEt(GameManager& gm, int gelenHarita);
 
 // The settings menu's frame-rate and quality lists.
 class SettingsMenu : public engine::Component {

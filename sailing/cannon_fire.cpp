@@ -4,4 +4,8 @@ namespace game {
 
 void SaldiriDurdur(GameManager&) {}
 
+void CannonAutoFireCheck(Player&) {}
+
+void RocketAutoFireCheck(Player&) {}
+
 }  // namespace game

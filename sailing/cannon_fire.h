@@ -4,8 +4,15 @@
 namespace game {
 
 class GameManager;
+class Player;
 
 // Switches the local ship's cannon off.
 void SaldiriDurdur(GameManager& gm);
+
+// The two auto-fire checks of the local ship's per-frame routine, cannon
+// first: each sends its shot once the target, the attack state and the
+// interval allow.
+void CannonAutoFireCheck(Player& ship);
+void RocketAutoFireCheck(Player& ship);
 
 }  // namespace game

@@ -58,11 +58,15 @@ GridReadout ReadGrid(float x, float y) {
   return {std::min(Steps(x), kGridColumns), Steps(y)};
 }
 
+std::string ColumnText(int column) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", column);
+  return text;
+}
+
 std::string KonumCıktıAl(float pozisyonx, float pozisyonz) {
   const GridReadout at = ReadGrid(pozisyonx, pozisyonz);
-  char column[8];
-  std::snprintf(column, sizeof column, "%02d", at.column);
-  return std::string(column) + " / " + std::string(RowLabel(at.row));
+  return ColumnText(at.column) + " / " + std::string(RowLabel(at.row));
 }
 
 int TypedColumnX(std::string_view column, int& defaultDeger) {

@@ -32,6 +32,8 @@ struct GridReadout {
 // The readout of a world point: the point is first moved into one map
 // square, then measured from that square's origin.
 GridReadout ReadGrid(float x, float y);
+// A column as two digits: "07".
+std::string ColumnText(int column);
 // Column as two digits, " / ", row label: "07 / BW".
 std::string KonumCıktıAl(float pozisyonx, float pozisyonz);
 

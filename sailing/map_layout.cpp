@@ -7,12 +7,8 @@
 namespace game {
 namespace {
 
-struct IslandBox {
-  int x, y, width;
-};
-
-// The fleet island of each of maps 5 to 20, as inclusive boxes in world units.
-constexpr std::array<IslandBox, 16> kFleetIslands = {{
+// The fleet island of each of maps 5 to 20.
+constexpr std::array<FleetIsland, 16> kFleetIslands = {{
     {450, 6268, 688},
     {6594, 7407, 688},
     {13566, 6089, 688},
@@ -32,10 +28,6 @@ constexpr std::array<IslandBox, 16> kFleetIslands = {{
 }};
 
 constexpr int kFirstIslandMap = 5;
-
-bool InIsland(const IslandBox& box, int x, int y) {
-  return x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.width;
-}
 
 // The index of the 2490-unit sea band that holds v, counted in map squares
 // from 0, when v lies in one of the first `bands` bands starting at `start`.
@@ -95,6 +87,11 @@ std::string GetMapCoordinate(std::string_view input) {
   return "1/1";
 }
 
+std::optional<FleetIsland> FleetIslandOf(int harita) {
+  if (harita < kFirstIslandMap || harita > kWorldMaps) return std::nullopt;
+  return kFleetIslands[static_cast<size_t>(harita - kFirstIslandMap)];
+}
+
 int HangiHaritaDondur(int gelenDegerX, int gelenDegerY) {
   const int column = SeaBand(gelenDegerX, 0, 4);
   const int row = SeaBand(gelenDegerY, 5, 5);
@@ -111,12 +108,12 @@ engine::Vector3 FiloAdasiDisindaSpawnKonumDondur(int gelenHarita) {
   }
   const engine::Vector2 origin = WorldMapOrigin(gelenHarita);
   const int x0 = static_cast<int>(origin.x), y0 = static_cast<int>(origin.y);
-  const bool hasIsland = gelenHarita >= kFirstIslandMap && gelenHarita <= kWorldMaps;
+  const std::optional<FleetIsland> island = FleetIslandOf(gelenHarita);
   int x, y;
   do {
     x = engine::Random::Range(x0 + 200, x0 + 2300);
     y = engine::Random::Range(y0 + 200, y0 + 2300);
-  } while (hasIsland && InIsland(kFleetIslands[static_cast<size_t>(gelenHarita - kFirstIslandMap)], x, y));
+  } while (island && island->Contains(x, y));
   return {static_cast<float>(x), static_cast<float>(y), 0};
 }
 

@@ -2,6 +2,7 @@
 // Where every map lies in the one world plane (x right, y up, z 0), and the
 // helpers built on that layout: a map's centre, level and label, which world
 // map holds a point, and a roam point clear of a map's fleet island.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ int GetHarita(int input);
 // "level/sub-map" for "1" to "20", the special maps' names for "51" to "53",
 // and "1/1" for anything else.
 std::string GetMapCoordinate(std::string_view input);
+// The fleet island of maps 5 to 20 as an inclusive box [x, x + width] on
+// both axes, in world units; none on other maps.
+struct FleetIsland {
+  int x, y, width;
+  bool Contains(int px, int py) const { return px >= x && px <= x + width && py >= y && py <= y + width; }
+};
+std::optional<FleetIsland> FleetIslandOf(int harita);
+
 // The world map whose sea holds the point, or 0.
 int HangiHaritaDondur(int gelenDegerX, int gelenDegerY);
 // A random point of a map, away from the fleet island on maps 5-20.
