@@ -17,6 +17,7 @@
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
+#include "scene/sailing.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
+  AddSailingShipParts(b, ship);
   return &ship;
 }
 
