@@ -29,6 +29,16 @@ namespace {
 
 constexpr float kMinimapPixels = 350;
 
+// Pins a UI element to a corner or edge of its parent: anchor and pivot at
+// `corner` (fractions), offset in pixels from there.
+void Pin(engine::RectTransform& rect, engine::Vector2 corner, engine::Vector2 offset, engine::Vector2 size) {
+  rect.SetAnchorMin(corner);
+  rect.SetAnchorMax(corner);
+  rect.SetPivot(corner);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+}
+
 // The cells whose centres lie in [lo, hi] along one axis.
 std::pair<int32_t, int32_t> CellsWithin(float lo, float hi) {
   return {static_cast<int32_t>(std::ceil(lo / kSeaCellSize - 0.5f)),
@@ -73,7 +83,7 @@ void BuildMinimap(SceneBuilder& b, GameManager& gm, MapView& view, engine::GameO
   view.MiniMapKamera = &lens;
 
   auto& picture = b.Ui<engine::RawImage>("MiniMap", canvas);
-  picture.rectTransform()->SetSizeDelta({kMinimapPixels, kMinimapPixels});
+  Pin(*picture.rectTransform(), {1, 1}, {-10, -10}, {kMinimapPixels, kMinimapPixels});
   view.HaritaResimObjesiRawImage = &picture;
   engine::GameObject& minimap = picture.gameObject();
   b.Add<MiniMap>(minimap).haritaBoyut = 2 * static_cast<int>(MapView::kMinimapSize);
@@ -85,15 +95,20 @@ void BuildMinimap(SceneBuilder& b, GameManager& gm, MapView& view, engine::GameO
     view.MiniMapGemiResmi.emplace_back(&b.Inactive(b.At("Gemiler/Gemi" + std::to_string(map), minimap)));
   }
   view.HaritaAlanCerceve = &b.At("Cerceve", minimap);
-  view.kordinatText = &b.Ui<engine::Text>("HaritaAdi", canvas);
+  auto& label = b.Ui<engine::Text>("HaritaAdi", canvas);
+  label.raycastTarget = false;
+  Pin(*label.rectTransform(), {1, 1}, {-10, -20 - kMinimapPixels}, {kMinimapPixels, 30});
+  view.kordinatText = &label;
 
   auto& centre = b.Ui<engine::Button>("OrtalaButon", canvas);
+  Pin(*centre.gameObject().GetComponent<engine::RectTransform>(), {1, 0}, {-10, 10}, {80, 80});
   b.Inactive(centre.gameObject());
   view.ortalaButonMobil = &centre.gameObject();
   centre.onClick.AddPersistentListener([target = engine::Ref<MapView>(&view)] {
     if (target) target->KamereOrtala();
   });
   auto& zoom = b.Ui<engine::Slider>("KameraUzaklik", canvas);
+  Pin(*zoom.gameObject().GetComponent<engine::RectTransform>(), {1, 0}, {-100, 10}, {200, 30});
   zoom.SetValueWithoutNotify(gm.maincamera ? 1 - gm.maincamera->orthographicSize / 100 : 0.5f);
   zoom.onValueChanged.AddPersistentListener([target = engine::Ref<MapView>(&view)](float) {
     if (target) target->KameraUzaklikAyarla();
@@ -111,6 +126,9 @@ void BuildCoordinatePanel(SceneBuilder& b, GameManager& gm, engine::GameObject& 
   coordinates.kordinatHarfInputText = &b.Ui<engine::InputField>("Harf", panel);
   coordinates.kordinatSayiInputText = &b.Ui<engine::InputField>("Sayi", panel);
   auto& go = b.Ui<engine::Button>("Git", panel);
+  Pin(*coordinates.kordinatHarfInputText->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {60, 60}, {60, 30});
+  Pin(*coordinates.kordinatSayiInputText->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {130, 60}, {60, 30});
+  Pin(*go.gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {200, 60}, {60, 30});
   go.onClick.AddPersistentListener([target = engine::Ref<MapCoordinates>(&coordinates)] {
     if (target) target->KonumaYolla();
   });
