@@ -73,7 +73,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::GameObject> eskihedefgemi;
   std::vector<engine::Ref<engine::GameObject>> hitShips;
 
-  int Version = 14;
+  static constexpr int kVersion = 14;
+  int Version = kVersion;
   int HaritaKac = 1;
   float oyuncununmenzili = 100;
 
@@ -115,7 +116,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::KeyCode stacktusukeykod = engine::KeyCode::LeftControl;
   int istenentusid = -1;
 
-  // Logout countdown.
+  // Logout countdown and the quit panel.
+  engine::Ref<engine::GameObject> oyunuKapatArayuzObje;
   bool oyundancikmaistegigonderildi = false;
   float oyundancikmatime = 0;
   float oyundancikmakalansure = 0;
@@ -137,7 +139,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::GameObject> Chat;
   std::shared_ptr<engine::Tilemap> tilemap;
 
-  // Frame-rate and latency display.
+  // Frame-rate and latency display. `time` hides Component::time(), so the
+  // controller's own code reads the clock through scene().time().
   engine::Ref<engine::Text> Fpstext;
   engine::Ref<engine::Text> msText;
   int framecount = 0;
@@ -187,6 +190,8 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::GameObject> KordinatArayuzObje;
   engine::Ref<engine::GameObject> olumEkranObje;
   engine::Ref<engine::GameObject> SisObjesi;
+  engine::Ref<engine::GameObject> OyunaBaglanButon;
+  engine::Ref<engine::GameObject> adminPanelArayuzObje;
 
   bool roketAtisIzin = false;
   bool bilgisayarMenuKilit = false;

@@ -1,9 +1,11 @@
 #include "core/kullanici_kaydet.h"
 
+#include "core/account_screens.h"
+
 namespace game {
 
 KullaniciKaydet::KullaniciKaydet() { net::RegisterCallsOnce<KullaniciKaydet>(); }
 
-void KullaniciKaydet::RegisterCalls(net::RemoteCalls) {}
+void KullaniciKaydet::RegisterCalls(net::RemoteCalls calls) { AccountScreens::RegisterCalls(calls); }
 
 }  // namespace game

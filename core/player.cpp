@@ -1,5 +1,8 @@
 #include "core/player.h"
 
+#include "core/quit_logout.h"
+#include "core/ship_sign_in.h"
+#include "core/sign_in_requests.h"
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"
 
@@ -8,6 +11,9 @@ namespace game {
 Player::Player() { net::RegisterCallsOnce<Player>(); }
 
 void Player::RegisterCalls(net::RemoteCalls calls) {
+  ShipSignIn::RegisterCalls(calls);
+  SignInRequests::RegisterCalls(calls);
+  ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
 }

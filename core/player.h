@@ -124,7 +124,16 @@ class Player : public net::NetworkBehaviour {
   float sonYardimKitiBasilmaZaman = -150;
   std::vector<int32_t> sezonGorevProgress = std::vector<int32_t>(30);
 
+  // Sign-in state: set from the sign-in reply.
+  bool GirisYapildi = false;
+  int32_t hangiElitGemiKullaniyor = 0;
+  int32_t oyuncununklanuyetagid = 0;
+  // Set while a quit is asked for; the client never reads it.
+  bool HareketEtmekYasak = false;
+
   // Only the server reads these; a client keeps them as constructed.
+  std::string oyuncununipadresi;
+  bool OyuncuOyunuKapatmaislemiTamamlandi = false;
   int32_t baseGovdeCan = 20000;
   int32_t baseRoketHasar = 5000;
   float sonYardimCagrisiZaman = -10;

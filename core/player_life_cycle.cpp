@@ -72,7 +72,10 @@ void Player::StartAsOtherShip() {
     return;
   }
   const int ownFleet = gm->MyShip->oyuncununklanid.get();
-  if (engine::Label* plate = NamePlate()) {
+  // On the team map the plate carries the team's colour, which fleets must
+  // not change.
+  engine::Label* plate = harita.get() != kTeamBattleMap ? NamePlate() : nullptr;
+  if (plate) {
     if (fleet != ownFleet) plate->text = ReplaceAll(plate->text, "yellow", "red");
     if (IsAlly(*gm, fleet)) plate->text = ReplaceAll(plate->text, "red", "green");
   }
@@ -84,7 +87,8 @@ void Player::StartAsOtherShip() {
 
 // The camera follows the local ship as its child; it must outlive the ship.
 void Player::OnDestroy() {
-  engine::Camera* camera = engine::Camera::Main(scene());
+  const GameManager* gm = GameManager::gm.get();
+  engine::Camera* camera = gm ? gm->maincamera.get() : nullptr;
   if (camera && camera->transform().IsChildOf(transform())) camera->transform().SetParent(nullptr, true);
 }
 

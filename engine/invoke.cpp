@@ -29,19 +29,23 @@ bool Invokes::PendingAny(const Component& owner) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.owner == &owner; });
 }
 
+// The due calls stay in the table until their turn, so that one cancelled by
+// an earlier call of the same frame does not run.
 void Invokes::Run(const Time& time) {
   const double now = time.timeAsDouble() + kTimeSlack;
-  std::vector<Entry> due;
-  std::erase_if(entries_, [&](Entry& e) {
-    if (!e.owner) return true;
-    if (e.frame >= time.frameCount() || e.due > now) return false;
-    due.push_back(std::move(e));
-    return true;
-  });
-  std::sort(due.begin(), due.end(),
-            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (const Entry& e : due) {
-    if (Component* c = e.owner.get()) c->CallInvokable(e.name);
+  std::erase_if(entries_, [](const Entry& e) { return !e.owner; });
+  std::vector<std::pair<double, std::uint64_t>> due;
+  for (const Entry& e : entries_) {
+    if (e.frame < time.frameCount() && e.due <= now) due.emplace_back(e.due, e.order);
+  }
+  std::sort(due.begin(), due.end());
+  for (const auto& next : due) {
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.order == next.second; });
+    if (it == entries_.end()) continue;
+    const Entry call = std::move(*it);
+    entries_.erase(it);
+    if (Component* c = call.owner.get()) c->CallInvokable(call.name);
   }
 }
 

@@ -63,6 +63,15 @@ TEST_F(InvokeTest, CancelByNameOrAll) {
   EXPECT_EQ(ship->calls.size(), 1u);
 }
 
+TEST_F(InvokeTest, ACallCancelledByAnEarlierOneOfTheSameFrameDoesNotRun) {
+  ship->RegisterInvokable("Iptal", [this] { ship->CancelInvoke("Batir"); });
+  ship->Invoke("Iptal", 0.1f);
+  ship->Invoke("Batir", 0.1f);
+  world.RunFor(0.5);
+  EXPECT_TRUE(ship->calls.empty());
+  EXPECT_FALSE(ship->IsInvoking());
+}
+
 TEST_F(InvokeTest, EarlierDueRunsFirstAndZeroDelayWaitsForTheNextFrame) {
   ship->Invoke("Batir", 0.2f);
   ship->Invoke("CaniGecGuncelle", 0);

@@ -19,11 +19,15 @@ std::unique_ptr<Transport> MultiplexTransport::Remove(Transport* transport) {
   if (slot == slots_.end()) return nullptr;
   std::unique_ptr<Transport> removed = std::move(*slot);
   slots_.erase(slot);
+  removed->SetClientCallbacks({});
+  removed->SetServerCallbacks({});
   removed->ClientDisconnect();
   removed->ServerStop();
   ForgetConnectionsOf(removed.get());
-  removed->SetClientCallbacks({});
-  removed->SetServerCallbacks({});
+  if (clientSlot_ == removed.get()) {
+    clientSlot_ = nullptr;
+    ReportClientDisconnected();
+  }
   return removed;
 }
 
@@ -36,7 +40,10 @@ void MultiplexTransport::Wire(Transport* transport) {
   ClientCallbacks client;
   client.connected = [this] { ReportClientConnected(); };
   client.data = [this](std::span<const uint8_t> frame) { ReportClientData(frame); };
-  client.disconnected = [this] { ReportClientDisconnected(); };
+  client.disconnected = [this] {
+    clientSlot_ = nullptr;
+    ReportClientDisconnected();
+  };
   transport->SetClientCallbacks(std::move(client));
   ServerCallbacks forward;
   forward.connected = [this, transport](ConnectionId inner) {
@@ -61,26 +68,34 @@ void MultiplexTransport::Wire(Transport* transport) {
 }
 
 void MultiplexTransport::ForgetConnectionsOf(Transport* transport) {
+  std::vector<ConnectionId> lost;
+  for (const auto& [id, inner] : inner_) {
+    if (inner.first == transport) lost.push_back(id);
+  }
   std::erase_if(inner_, [&](const auto& entry) { return entry.second.first == transport; });
   std::erase_if(outer_, [&](const auto& entry) { return entry.first.first == transport; });
+  for (ConnectionId id : lost) ReportServerDisconnected(id);
 }
 
 void MultiplexTransport::ClientConnect(std::string_view address) {
+  ClientDisconnect();
   if (First()) {
-    First()->ClientConnect(address);
+    clientSlot_ = First();
+    clientSlot_->ClientConnect(address);
     return;
   }
   engine::Log::Error("multiplex: no transport to connect with.");
   ReportClientDisconnected();
 }
 
-bool MultiplexTransport::ClientConnected() const { return First() && First()->ClientConnected(); }
+bool MultiplexTransport::ClientConnected() const { return clientSlot_ && clientSlot_->ClientConnected(); }
 
 void MultiplexTransport::ClientSend(std::span<const uint8_t> frame) {
-  if (First()) First()->ClientSend(frame);
+  if (clientSlot_) clientSlot_->ClientSend(frame);
 }
 
 void MultiplexTransport::ClientDisconnect() {
+  clientSlot_ = nullptr;
   for (auto& t : slots_) t->ClientDisconnect();
 }
 

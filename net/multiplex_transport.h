@@ -1,9 +1,11 @@
 #pragma once
-// Several transports behind one. The client half uses the transport in the
-// first slot; the server half listens on all of them, each connection under
-// an id of its own. Slots can be added, removed and reordered (never from
-// inside a transport callback), which is how the server choice swaps UDP for
-// TCP and back.
+// Several transports behind one. The client half connects with the transport
+// in the first slot and keeps it until it disconnects; the server half
+// listens on all of them, each connection under an id of its own. Slots can
+// be added, removed and reordered (never from inside a transport callback),
+// which is how the server choice swaps UDP for TCP and back. Removing a slot
+// ends the links it carries, and reports them lost: the layer above did not
+// close them.
 #include <map>
 #include <memory>
 #include <utility>
@@ -47,6 +49,8 @@ class MultiplexTransport final : public Transport {
   void ForgetConnectionsOf(Transport* transport);
 
   std::vector<std::unique_ptr<Transport>> slots_;
+  // The transport the client half connected with, until it disconnects.
+  Transport* clientSlot_ = nullptr;
   // Our connection id for each (slot transport, its own id), both ways.
   std::map<ConnectionId, std::pair<Transport*, ConnectionId>> inner_;
   std::map<std::pair<Transport*, ConnectionId>, ConnectionId> outer_;

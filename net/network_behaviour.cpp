@@ -51,7 +51,7 @@ bool NetworkBehaviour::isClient() const {
 int NetworkBehaviour::ComponentIndex() const {
   auto* identity = netIdentity();
   if (!identity) return -1;
-  const auto& all = identity->Behaviours();
+  const auto all = identity->Behaviours();
   const auto found = std::find(all.begin(), all.end(), this);
   return found == all.end() ? -1 : static_cast<int>(found - all.begin());
 }

@@ -7,16 +7,12 @@
 
 namespace net {
 
-const std::vector<NetworkBehaviour*>& NetworkIdentity::Behaviours() {
-  if (!behavioursKnown_) {
-    behaviours_ = gameObject().GetComponents<NetworkBehaviour>();
-    behavioursKnown_ = true;
-  }
-  return behaviours_;
+std::vector<NetworkBehaviour*> NetworkIdentity::Behaviours() const {
+  return gameObject().GetComponents<NetworkBehaviour>();
 }
 
-NetworkBehaviour* NetworkIdentity::BehaviourAt(size_t index) {
-  const auto& all = Behaviours();
+NetworkBehaviour* NetworkIdentity::BehaviourAt(size_t index) const {
+  const auto all = Behaviours();
   return index < all.size() ? all[index] : nullptr;
 }
 

@@ -32,9 +32,10 @@ class NetworkIdentity final : public engine::Component {
   NetworkConnection* connectionToClient() const { return owner_; }
 
   // The networked components of this object, in component order; the
-  // position in this list is the component index on the wire.
-  const std::vector<NetworkBehaviour*>& Behaviours();
-  NetworkBehaviour* BehaviourAt(size_t index);
+  // position in this list is the component index on the wire. Read afresh
+  // each time, since components may come and go while the object lives.
+  std::vector<NetworkBehaviour*> Behaviours() const;
+  NetworkBehaviour* BehaviourAt(size_t index) const;
 
   void OnDestroy() override;
 
@@ -50,8 +51,6 @@ class NetworkIdentity final : public engine::Component {
   NetworkServer* server_ = nullptr;
   NetworkClient* client_ = nullptr;
   NetworkConnection* owner_ = nullptr;
-  std::vector<NetworkBehaviour*> behaviours_;
-  bool behavioursKnown_ = false;
 };
 
 }  // namespace net

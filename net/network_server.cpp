@@ -181,7 +181,7 @@ void NetworkServer::SendDeltas() {
     NetworkIdentity* identity = ref.get();
     if (!identity) continue;
     delta.Reset();
-    const auto& behaviours = identity->Behaviours();
+    const auto behaviours = identity->Behaviours();
     for (size_t i = 0; i < behaviours.size(); ++i) {
       if (behaviours[i]->DirtyMask() == 0) continue;
       block.Reset();

@@ -273,5 +273,48 @@ TEST(MultiplexTransport, SlotsCanBeSwappedAndTheServerListensOnAll) {
   EXPECT_TRUE(clientTcp->ClientConnected());
 }
 
+// Slots change under live connections: the client keeps the link it made,
+// and a link that goes with a removed slot is reported lost on both halves.
+TEST(MultiplexTransport, SlotChangesWhileConnectedKeepOrEndTheLinksOpenly) {
+  auto hubA = MemoryHub::Create();
+  auto hubB = MemoryHub::Create();
+  MultiplexTransport server;
+  Transport* serverA = server.Add(std::make_unique<MemoryTransport>(hubA));
+  server.Add(std::make_unique<MemoryTransport>(hubB));
+  MultiplexTransport client;
+  Transport* clientA = client.Add(std::make_unique<MemoryTransport>(hubA));
+  Transport* clientB = client.Add(std::make_unique<MemoryTransport>(hubB));
+  Seen atServer, atClient, unused;
+  Watch(server, unused, atServer);
+  Watch(client, atClient, unused);
+  ASSERT_TRUE(server.ServerStart());
+  client.ClientConnect("hub");
+  ASSERT_TRUE(PollUntil([&] { return atClient.connected == 1 && atServer.connected == 1; }, {&server, &client}));
+
+  client.MakeFirst(clientB);
+  EXPECT_TRUE(client.ClientConnected());
+  client.ClientSend(Bytes{4});
+  ASSERT_TRUE(PollUntil([&] { return atServer.frames.size() == 1; }, {&server, &client}));
+  EXPECT_EQ(atServer.frames[0].second, Bytes{4});
+
+  auto removed = client.Remove(clientA);
+  EXPECT_EQ(atClient.disconnected, 1);
+  EXPECT_FALSE(client.ClientConnected());
+
+  ASSERT_TRUE(PollUntil([&] { return atServer.disconnected == 1; }, {&server, &client}));
+
+  MemoryTransport other(hubA);
+  Seen atOther;
+  Watch(other, atOther, unused);
+  other.ClientConnect("hub");
+  client.ClientConnect("hub");
+  ASSERT_TRUE(PollUntil([&] { return atOther.connected == 1 && atClient.connected == 2 && atServer.connected == 3; },
+                        {&server, &client, &other}));
+  auto gone = server.Remove(serverA);
+  EXPECT_EQ(atServer.disconnected, 2);
+  server.ServerSend(atServer.connections.back(), Bytes{6});
+  ASSERT_TRUE(PollUntil([&] { return atClient.frames.size() == 1; }, {&server, &client}));
+}
+
 }  // namespace
 }  // namespace net

@@ -58,7 +58,7 @@ bool UdpTransport::ClientConnected() const { return impl_->clientConnected; }
 
 void UdpTransport::ClientSend(std::span<const uint8_t> frame) {
   if (!impl_->clientConnected) return;
-  enet_peer_send(impl_->serverPeer, 0, ReliablePacket(frame));
+  SendReliable(impl_->serverPeer, frame);
   enet_host_flush(impl_->client);
 }
 

@@ -24,7 +24,7 @@ uint16_t UdpTransport::BoundPort() const { return impl_->server ? impl_->server-
 void UdpTransport::ServerSend(ConnectionId connection, std::span<const uint8_t> frame) {
   const auto found = impl_->peers.find(connection);
   if (found == impl_->peers.end()) return;
-  enet_peer_send(found->second, 0, ReliablePacket(frame));
+  SendReliable(found->second, frame);
   enet_host_flush(impl_->server);
 }
 

@@ -2,6 +2,7 @@
 // The small API that scene content is written with: objects at child paths,
 // made on demand, with their tags, activity and components.
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/game_object.h"
@@ -31,12 +32,28 @@ class SceneBuilder {
     return Add<T>(At(path, parent), std::forward<Args>(args)...);
   }
 
-  // A UI element: the object at `path` with its rectangle and a new T.
+  // A UI element: the object at `path` with its rectangle and a new T (or,
+  // for T = RectTransform, just the rectangle).
   template <class T>
   T& Ui(std::string_view path, engine::GameObject& parent) {
     engine::GameObject& object = At(path, parent);
-    if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>();
-    return Add<T>(object);
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) rect = object.AddComponent<engine::RectTransform>();
+    if constexpr (std::is_same_v<T, engine::RectTransform>) {
+      return *rect;
+    } else {
+      return Add<T>(object);
+    }
+  }
+
+  // Puts a UI element's rectangle at an anchored position with a size.
+  template <class T>
+  T& Placed(T& element, engine::Vector2 at, engine::Vector2 size) {
+    if (auto* rect = element.gameObject().template GetComponent<engine::RectTransform>()) {
+      rect->SetSizeDelta(size);
+      rect->SetAnchoredPosition(at);
+    }
+    return element;
   }
 
   engine::GameObject& Tagged(engine::GameObject& object, std::string_view tag);

@@ -7,6 +7,7 @@
 #include "core/localisation.h"
 #include "core/logbook.h"
 #include "core/player.h"
+#include "core/screen_helpers.h"
 #include "core/speed_effect.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
@@ -17,6 +18,7 @@
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
+#include "scene/connection.h"
 #include "scene/sailing.h"
 
 namespace game {
@@ -72,6 +74,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
+  AddConnectionToShip(ship);
   AddSailingShipParts(b, ship);
   return &ship;
 }
@@ -79,25 +82,26 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
 void BuildGameCanvas(SceneBuilder& b, GameManager& gm, Logbook& logbook) {
   engine::GameObject& canvas = CanvasAt(b, "OyunIciCanvas").gameObject();
   gm.oyunicicanvas = &canvas;
-  gm.Fpstext = &b.Ui<engine::Text>("Fps", canvas);
-  gm.msText = &b.Ui<engine::Text>("Ms", canvas);
+  gm.Fpstext = &b.Placed(b.Ui<engine::Text>("Fps", canvas), {-880, 520}, {120, 30});
+  gm.msText = &b.Placed(b.Ui<engine::Text>("Ms", canvas), {-880, 490}, {120, 30});
   for (int slot = 0; slot < GameManager::kSkillSlots; ++slot) {
-    auto& overlay = b.Ui<engine::Image>("Yetenekler/Yetenek" + std::to_string(slot) + "/CoolDown", canvas);
+    auto& overlay = b.Placed(b.Ui<engine::Image>("Yetenekler/Yetenek" + std::to_string(slot) + "/CoolDown", canvas),
+                             {-350.0f + 100.0f * static_cast<float>(slot), -480}, {80, 80});
     overlay.type = engine::Image::Type::Filled;
     overlay.SetFillAmount(0);
     gm.skillCoolDownImage[static_cast<size_t>(slot)] = &overlay;
   }
-  gm.OyundanCikmaSayacText = &b.Ui<engine::Text>("OyundanCikma/Sayac", canvas);
+  gm.OyundanCikmaSayacText = &b.Placed(b.Ui<engine::Text>("OyundanCikma/Sayac", canvas), {0, 380}, {200, 50});
 
-  engine::GameObject& panel = b.Inactive(b.At("SaldirdigimizKisi", canvas));
+  engine::GameObject& panel = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("SaldirdigimizKisi", canvas), {780, 300}, {340, 160}).gameObject());
   gm.Saldirdigimizkisiyanbilgigameobject = &panel;
-  gm.Saldirdigimizkisican = &b.Ui<engine::Text>("Can", panel);
-  gm.Saldirdigimizkisiad = &b.Ui<engine::RichText>("Ad", panel);
-  gm.SaldirdigimizkisiAvatar = &b.Ui<engine::Image>("Avatar", panel);
-  gm.Saldirdigimizkisislider = &b.Ui<engine::Slider>("Slider", panel);
+  gm.Saldirdigimizkisican = &b.Placed(b.Ui<engine::Text>("Can", panel), {40, -40}, {220, 30});
+  gm.Saldirdigimizkisiad = &b.Placed(b.Ui<engine::RichText>("Ad", panel), {40, 40}, {220, 30});
+  gm.SaldirdigimizkisiAvatar = &b.Placed(b.Ui<engine::Image>("Avatar", panel), {-110, 0}, {100, 100});
+  gm.Saldirdigimizkisislider = &b.Placed(b.Ui<engine::Slider>("Slider", panel), {40, 0}, {220, 20});
 
-  engine::GameObject& popup = b.Inactive(b.At("SonOlaylar", canvas));
-  logbook.SonOlaylarText = &b.Ui<engine::Text>("Text", popup);
+  engine::GameObject& popup = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("SonOlaylar", canvas), {0, 460}, {700, 60}).gameObject());
+  logbook.SonOlaylarText = &b.Placed(b.Ui<engine::Text>("Text", popup), {0, 0}, {680, 50});
   engine::GameObject& logbookPanel = b.Inactive(b.At("SeyirDefteri", canvas));
   for (int line = 0; line < kLogbookLines; ++line) {
     logbook.SeyirDefteriText[static_cast<size_t>(line)] = &b.Ui<engine::Text>("Satir" + std::to_string(line), logbookPanel);
@@ -105,13 +109,13 @@ void BuildGameCanvas(SceneBuilder& b, GameManager& gm, Logbook& logbook) {
 
   engine::GameObject& mobile = b.Inactive(b.At("MobilArayuz", canvas));
   gm.MobilUilar = {&mobile};
-  gm.mobilOyuncuGemiResmi = &b.Ui<engine::Image>("GemiResmi", mobile);
+  gm.mobilOyuncuGemiResmi = &b.Placed(b.Ui<engine::Image>("GemiResmi", mobile), {-850, -430}, {150, 150});
 }
 
 engine::Dropdown& LanguageDropdown(SceneBuilder& b, std::string_view path, engine::GameObject& parent, DilSistemi& dil) {
   auto& dropdown = b.Ui<engine::Dropdown>(path, parent);
   for (std::string_view name : kLanguageNames) dropdown.options.push_back({std::string(name), {}});
-  dropdown.captionText = &b.Ui<engine::Text>("Label", dropdown.gameObject());
+  dropdown.captionText = &b.Placed(b.Ui<engine::Text>("Label", dropdown.gameObject()), {0, 0}, {200, 40});
   dropdown.RefreshShownValue();
   dropdown.onValueChanged.AddPersistentListener([target = engine::Ref<DilSistemi>(&dil)](int language) {
     if (target) target->DilDegistir(language);
@@ -130,7 +134,7 @@ void BuildLocalisation(SceneBuilder& b, GameManager& gm) {
   gm.DilSistemiObje = &dil;
   engine::GameObject& login = CanvasAt(b, "LoginCanvas").gameObject();
   gm.logincanvas = &login;
-  dil.dilDropdownLogin = &LanguageDropdown(b, "DilSecimi", login, dil);
+  dil.dilDropdownLogin = &b.Placed(LanguageDropdown(b, "DilSecimi", login, dil), {760, -480}, {200, 40});
   engine::GameObject& menu = b.Inactive(b.At("OyunIciCanvas/AnaMenu"));
   dil.dilDropdownMenu = &LanguageDropdown(b, "Ayarlar/DilSecimi", menu, dil);
   engine::GameObject& rankings = b.Inactive(b.At("OyunIciCanvas/Siralama"));
@@ -169,6 +173,7 @@ void BuildCoreScene(SceneBuilder& b) {
   b.Add<net::NetworkIdentity>(manager).SetSceneId(kGameManagerSceneId);
   GameManager& gm = b.Add<GameManager>(manager);
   Logbook& logbook = b.Add<Logbook>(manager);
+  b.Add<ScreenHelpers>(manager);
 
   engine::GameObject& camera = b.Tagged(b.At("Main Camera"), "MainCamera");
   camera.transform().SetPosition({0, 0, -10});

@@ -1,0 +1,41 @@
+#include "core/neighbour_calls.h"
+
+#include "core/game_manager.h"
+#include "core/player.h"
+#include "core/sign_in_requests.h"
+#include "engine/game_object.h"
+#include "sailing/camera_control.h"
+#include "sailing/map_coordinates.h"
+#include "sailing/map_view.h"
+
+namespace game {
+
+void KameraGemiyiTakipEtsin(engine::GameObject& camera, Player& ship) {
+  if (auto* control = camera.GetComponent<KameraKontrol>()) control->SetTarget(&ship.transform());
+  camera.transform().SetParent(&ship.transform());
+}
+
+void OrtalamaTusuGorunurlugunuAyarla(bool gelenDeger) {
+  GameManager* gm = GameManager::gm.get();
+  if (auto* view = gm ? gm->GetComponent<MapView>() : nullptr) view->OrtalamaTusuGorunurlugunuAyarla(gelenDeger);
+}
+
+void SisKonumuAyarla(engine::GameObject*) {}
+
+void KonumunuYazdir(Player&, float x, float z) {
+  GameManager* gm = GameManager::gm.get();
+  if (auto* coordinates = gm ? gm->GetComponent<MapCoordinates>() : nullptr) coordinates->KonumunuYazdir(x, z);
+}
+
+void HaritaDegistirLocal(Player& ship) {
+  ship.path.clear();
+  ship.waypointList.clear();
+}
+
+void ElitPuanLeveliniHesapla(Player&, int) {}
+
+void HotbarBilgisayarMenuDuzenle(Player& ship) {
+  if (auto* requests = ship.GetComponent<SignInRequests>()) requests->HotbarVerileriniCekSQL();
+}
+
+}  // namespace game
