@@ -83,7 +83,11 @@ void BuildMinimap(SceneBuilder& b, GameManager& gm, MapView& view, engine::GameO
   view.MiniMapKamera = &lens;
 
   auto& picture = b.Ui<engine::RawImage>("MiniMap", canvas);
+  // The pivot in the middle: a press's local point is measured from the
+  // point the minimap camera looks at.
   Pin(*picture.rectTransform(), {1, 1}, {-10, -10}, {kMinimapPixels, kMinimapPixels});
+  picture.rectTransform()->SetPivot({0.5f, 0.5f});
+  picture.rectTransform()->SetAnchoredPosition({-10 - kMinimapPixels / 2, -10 - kMinimapPixels / 2});
   view.HaritaResimObjesiRawImage = &picture;
   engine::GameObject& minimap = picture.gameObject();
   b.Add<MiniMap>(minimap).haritaBoyut = 2 * static_cast<int>(MapView::kMinimapSize);
