@@ -29,6 +29,7 @@
 #include "net/network_identity.h"
 #include "scene/connection.h"
 #include "scene/core.h"
+#include "scene/settings.h"
 #include "testing/scripted_server.h"
 #include "testing/world.h"
 
@@ -47,9 +48,11 @@ inline void BuildServerWorld(engine::Scene& scene) {
 // The client's world: the real scene.
 inline void BuildClientWorld(engine::Scene& s) {
   RegisterCoreTemplates(s);
+  RegisterSettingsTemplates(s);
   SceneBuilder b(s);
   BuildCoreScene(b);
   BuildConnectionScene(b);
+  BuildSettingsScene(b);
 }
 
 struct HeardSignIn {

@@ -22,6 +22,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Image;
+class InputField;
 class Label;
 class RectTransform;
 class Slider;
@@ -188,6 +189,10 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::Text> botKontrolText;
   std::vector<engine::Ref<engine::GameObject>> yetkiliButonlar;
   engine::Ref<engine::GameObject> KordinatArayuzObje;
+  engine::Ref<engine::InputField> kordinatHarfInputText;
+  engine::Ref<engine::InputField> kordinatSayiInputText;
+  engine::Ref<engine::InputField> casusInputField;
+  engine::Ref<engine::InputField> casusInputField2;
   engine::Ref<engine::GameObject> olumEkranObje;
   engine::Ref<engine::GameObject> SisObjesi;
   engine::Ref<engine::GameObject> OyunaBaglanButon;
@@ -200,6 +205,7 @@ class GameManager : public net::NetworkBehaviour {
   std::string oyuncukullaniciadi;
   std::string oyuncusifre;
   std::string Profilid = "0";
+  std::string bakilanMesaj = "0";
 
  private:
   // The per-frame loop, step by step (game_manager_frame.cpp).

@@ -40,7 +40,9 @@ class TargetTest : public testing::Test {
   }
   void ClickOn(engine::Vector3 world) { game_.Click(game_.ScreenPointOf(world)); }
 
-  testkit::GameFixture game_;
+  // Auto-attack is an option, on by default; the stop-attack rule these
+  // cases read runs only with it off.
+  testkit::GameFixture game_{[](engine::SettingsStore& s) { s.SetInt("otomatiksaldiri", 0); }};
 };
 
 TEST_F(TargetTest, ClicksCycleThroughAStackOfThreeShipsNearestFirst) {

@@ -1,6 +1,7 @@
 #include "core/neighbour_calls.h"
 
 #include "core/game_manager.h"
+#include "core/fog_control.h"
 #include "core/player.h"
 #include "core/sign_in_requests.h"
 #include "engine/game_object.h"
@@ -20,7 +21,9 @@ void OrtalamaTusuGorunurlugunuAyarla(bool gelenDeger) {
   if (auto* view = gm ? gm->GetComponent<MapView>() : nullptr) view->OrtalamaTusuGorunurlugunuAyarla(gelenDeger);
 }
 
-void SisKonumuAyarla(engine::GameObject*) {}
+void SisKonumuAyarla(engine::GameObject* sisObjesi) {
+  if (auto* fog = sisObjesi ? sisObjesi->GetComponent<SisKontrol>() : nullptr) fog->KonumuAyarla();
+}
 
 void KonumunuYazdir(Player&, float x, float z) {
   GameManager* gm = GameManager::gm.get();

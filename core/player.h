@@ -102,6 +102,9 @@ class Player : public net::NetworkBehaviour {
   float SonHasarAlinanZamani = -20;
   // A repair is under way (its feature sets and clears it).
   bool TamirBasladi = false;
+  // Automatic cannon and rocket fire are on.
+  bool saldiridurumu = false;
+  bool roketSaldiriDurumu = false;
   // Non-zero for a premium account.
   int32_t oyuncupremium = 0;
   float clickdelay = 0.5f;

@@ -24,6 +24,11 @@ engine::GameObject& Child(const Player& ship, std::string_view path) { return sh
 engine::SpriteRenderer& Renderer(const Player& ship, std::string_view path) {
   return *Child(ship, path).GetComponent<engine::SpriteRenderer>();
 }
+// The ring pulses its opacity; its colour is what the handlers set.
+engine::Color RingColour(const Player& ship) {
+  const engine::Color c = Renderer(ship, "default/myshipunder").color;
+  return {c.r, c.g, c.b};
+}
 
 class PlayerDisplayTest : public testing::Test {
  protected:
@@ -31,7 +36,9 @@ class PlayerDisplayTest : public testing::Test {
     EXPECT_TRUE(game_.ConnectWithShip(std::move(prepare)));
     return *game_.gm().MyShip;
   }
-  testkit::GameFixture game_;
+  // Player ids on name plates are an option, on by default; these cases
+  // read the plates without them.
+  testkit::GameFixture game_{[](engine::SettingsStore& s) { s.SetInt("idgozukmelimi", 0); }};
 };
 
 TEST_F(PlayerDisplayTest, LocalShipBecomesMyShipWithItsPlateRingAndSprites) {
@@ -47,7 +54,7 @@ TEST_F(PlayerDisplayTest, LocalShipBecomesMyShipWithItsPlateRingAndSprites) {
   EXPECT_EQ(ship.name(), "Kaptan");
   EXPECT_EQ(Plate(ship).text, "Kaptan");
   EXPECT_TRUE(Child(ship, "default/myshipunder").activeSelf());
-  EXPECT_EQ(Renderer(ship, "default/myshipunder").color, engine::Color(0, 1, 1, 1));
+  EXPECT_EQ(RingColour(ship), engine::Color(0, 1, 1));
   EXPECT_EQ(Renderer(ship, "Gemi").sprite.name(), "gemi3_3");
   EXPECT_EQ(game_.gm().mobilOyuncuGemiResmi->sprite.name(), "gemi3");
   EXPECT_EQ(ship.oyuncuLagEngelleme.front(), -1.0f);
@@ -260,10 +267,10 @@ TEST_F(PlayerDisplayTest, SpecialStatesAndTheAssistantOnTheLocalShip) {
 
   change([](Player& p) { p.gemibotkullaniyor = true; });
   EXPECT_TRUE(game_.gm().yardimciKaptanAktifmi);
-  EXPECT_EQ(Renderer(ship, "default/myshipunder").color, engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(RingColour(ship), engine::Color(0, 1, 0));
   change([](Player& p) { p.gemibotkullaniyor = false; });
   EXPECT_FALSE(game_.gm().yardimciKaptanAktifmi);
-  EXPECT_EQ(Renderer(ship, "default/myshipunder").color, engine::Color(0, 1, 1, 1));
+  EXPECT_EQ(RingColour(ship), engine::Color(0, 1, 1));
 }
 
 TEST_F(PlayerDisplayTest, AHiddenAccountStillSeesItsOwnHull) {

@@ -1,7 +1,7 @@
 #pragma once
 // Settings and options: the stored options with their defaults, applied at
 // start, and the settings menu.
-#include "engine/component.h"
+#include "core/settings_menu.h"
 
 namespace game {
 
@@ -12,13 +12,5 @@ class GameManager;
 void PlayerPrefsleriAyarla(GameManager& gm);
 // Scales the mobile UI.
 void MobilArayuzScaleBuyut(GameManager& gm);
-// Shows or removes the snow effect for a map.
-void HavaDurumunuKontrolEt(GameManager& gm, int gelenHarita);
-
-// The settings menu's frame-rate and quality lists.
-class SettingsMenu : public engine::Component {
- public:
-  void Start() override;
-};
 
 }  // namespace game

@@ -129,8 +129,7 @@ TEST_F(SignInTest, FailureTextsInTheCurrentLanguage) {
 TEST_F(SignInTest, SuccessRunsTheSequenceAndSendsItsRequestsInOrder) {
   Join();
   Player& ship = *LocalShip();
-  engine::Ref<engine::GameObject> foam =
-      client.scene().CreateObject("KopukPrefap(Clone)", &ship.transform().Find("default")->transform());
+  engine::Ref<engine::GameObject> foam = &ship.transform().Find("default/KopukPrefap(Clone)")->gameObject();
   auto* plane = ship.transform().Find("Plane")->gameObject().GetComponent<engine::SpriteRenderer>();
   auto* cameraPart = gm->maincamera->gameObject().AddComponent<engine::SpriteRenderer>();
   cameraPart->SetEnabled(false);

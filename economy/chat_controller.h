@@ -1,12 +1,21 @@
 #pragma once
-// The chat window's controller, on the object GameManager::Chat names.
+// The chat window's controller, on the chat object of GameManager.
+#include <string>
+
 #include "engine/component.h"
 
 namespace game {
 
 class ChatController : public engine::Component {
  public:
-  // The chat's input field has the focus: gameplay keys are not for the game.
+  // Ends typing in the chat input.
+  void InputDeactivate() { isInputActive = false; }
+  // Sends the typed line by the chat's rules.
+  virtual void GlobalMesaJyolla();
+  // Appends a line to the chat window.
+  virtual void AddMessageToChat(const std::string& message);
+
+  // The chat input has the focus.
   bool isInputActive = false;
 };
 

@@ -27,6 +27,11 @@ class Transform : public Component {
   void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
   float eulerZ() const;
   void SetEulerZ(float degrees);
+  // Tilt about x in degrees, leaning the object's drawing towards the camera.
+  // The world is flat, so a tilt moves no point and is not inherited: it is
+  // kept for what draws the object.
+  float localEulerX() const { return localEulerX_; }
+  void SetLocalEulerX(float degrees) { localEulerX_ = degrees; }
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -59,6 +64,7 @@ class Transform : public Component {
   Vector3 localPosition_;
   Vector3 localScale_{1, 1, 1};
   float localEulerZ_ = 0;
+  float localEulerX_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

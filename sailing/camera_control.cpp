@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "engine/ui_rect_transform.h"
+#include "sailing/map_view.h"
 
 namespace game {
 namespace {
@@ -131,6 +132,10 @@ void KameraKontrol::JoystickHareket(float GelenX, float GelenY) {
   const engine::Vector3 screenMove{step * GelenX, step * GelenY, 0};
   const engine::Vector3 worldMove = engine::Quaternion::Euler(0, 0, transform().eulerZ()) * screenMove;
   transform().SetPosition(transform().position() + worldMove);
+}
+
+void KamereOrtala(GameManager& gm) {
+  if (auto* view = gm.GetComponent<MapView>()) view->KamereOrtala();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ class Transform;
 
 namespace game {
 
+class GameManager;
+
 class KameraKontrol : public engine::Component {
  public:
   engine::Ref<engine::Transform> m_Transform;
@@ -67,5 +69,9 @@ class KameraKontrol : public engine::Component {
   void RecordView();
   float UiHeight() const;
 };
+
+// The centre button and the lock-on-ship key: following the ship or a free
+// camera.
+void KamereOrtala(GameManager& gm);
 
 }  // namespace game

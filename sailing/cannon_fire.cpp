@@ -2,8 +2,13 @@
 
 namespace game {
 
+void Saldir(GameManager&) {}
+
 void SaldiriDurdur(GameManager&) {}
 
+void SaldiriGorunumunuAyarla(GameManager&, bool) {}
+
+void RoketSaldiriGorunumunuAyarla(GameManager&, bool) {}
 void CannonAutoFireCheck(Player&) {}
 
 void RocketAutoFireCheck(Player&) {}

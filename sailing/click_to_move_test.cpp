@@ -56,7 +56,7 @@ TEST_F(ClickToMoveTest, ClicksThatNeverMoveTheShip) {
     engine::Vector2 screen;
   };
   const Case cases[] = {
-      {"over the minimap", false, {1700, 900}},
+      {"over the minimap", false, {1700, 200}},
       {"while the assistant captain sails", true, {}},
   };
   Player& ship = Connect(kShipAt);

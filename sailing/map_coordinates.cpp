@@ -19,8 +19,8 @@ void MapCoordinates::KonumaYolla() {
   GameManager* gm = GameManager::gm.get();
   Player* ship = gm ? gm->MyShip.get() : nullptr;
   if (!ship || ship->harita.get() > kLastEnterableMap) return;
-  const std::string column = kordinatSayiInputText ? kordinatSayiInputText->text() : "";
-  const std::string row = kordinatHarfInputText ? kordinatHarfInputText->text() : "";
+  const std::string column = gm->kordinatSayiInputText ? gm->kordinatSayiInputText->text() : "";
+  const std::string row = gm->kordinatHarfInputText ? gm->kordinatHarfInputText->text() : "";
   const engine::Vector2 offset = TypedEntryOffset(gm->HaritaKac);
   const int x = TypedColumnX(column, gm->defaultDeger) + static_cast<int>(offset.x);
   const int y = TypedRowY(row) + static_cast<int>(offset.y);
@@ -29,9 +29,11 @@ void MapCoordinates::KonumaYolla() {
 
 void MapCoordinates::KonumunuYazdir(float x, float z) {
   // Rows past the top read as the top row, as in every readout.
+  GameManager* gm = GameManager::gm.get();
+  if (!gm) return;
   const GridReadout at = ReadGrid(x, z);
-  if (kordinatHarfInputText) kordinatHarfInputText->SetText(RowLabel(at.row));
-  if (kordinatSayiInputText) kordinatSayiInputText->SetText(ColumnText(at.column));
+  if (gm->kordinatHarfInputText) gm->kordinatHarfInputText->SetText(RowLabel(at.row));
+  if (gm->kordinatSayiInputText) gm->kordinatSayiInputText->SetText(ColumnText(at.column));
 }
 
 }  // namespace game

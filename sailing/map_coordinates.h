@@ -1,21 +1,13 @@
 #pragma once
-// GameManager's coordinate entry: the two fields in which the player reads
-// the ship's grid coordinate and types one to sail to.
+// GameManager's coordinate entry: its two fields (kordinatHarfInputText,
+// the row letters, and kordinatSayiInputText, the column number) show the
+// ship's grid coordinate, and the player types one there to sail to.
 #include "engine/component.h"
-#include "engine/ref.h"
-
-namespace engine {
-class InputField;
-}
 
 namespace game {
 
 class MapCoordinates : public engine::Component {
  public:
-  // Row letters and column number.
-  engine::Ref<engine::InputField> kordinatHarfInputText;
-  engine::Ref<engine::InputField> kordinatSayiInputText;
-
   // Sails the local ship to the typed coordinate of the current map; does
   // nothing in the bonus rooms.
   void KonumaYolla();

@@ -14,8 +14,8 @@ class MapCoordinatesTest : public SailingTest {
  protected:
   MapCoordinates& coordinates() { return *gm().GetComponent<MapCoordinates>(); }
   void Type(const std::string& row, const std::string& column) {
-    coordinates().kordinatHarfInputText->SetText(row);
-    coordinates().kordinatSayiInputText->SetText(column);
+    gm().kordinatHarfInputText->SetText(row);
+    gm().kordinatSayiInputText->SetText(column);
   }
 };
 
@@ -58,7 +58,7 @@ TEST_F(MapCoordinatesTest, ThePanelsButtonSails) {
   Connect({1245, 1245, 0});
   gm().KordinatArayuzObje->SetActive(true);
   Type("BW", "2");
-  engine::GameObject* go = game_.scene().Find("OyunIciCanvas/KordinatArayuz/Git");
+  engine::GameObject* go = game_.scene().Find("OyunIciCanvas/Koordinat/Git");
   ASSERT_NE(go, nullptr);
   go->GetComponent<engine::Button>()->onClick.Invoke();
   game_.RunFrames(2);
@@ -78,8 +78,8 @@ TEST_F(MapCoordinatesTest, TheFieldsShowAPointsCoordinate) {
   for (const Case& c : cases) {
     // As the sign-in's reply writes it.
     KonumunuYazdir(ship, c.at.x, c.at.y);
-    EXPECT_EQ(coordinates().kordinatHarfInputText->text(), c.row) << c.at.x << ", " << c.at.y;
-    EXPECT_EQ(coordinates().kordinatSayiInputText->text(), c.column) << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(gm().kordinatHarfInputText->text(), c.row) << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(gm().kordinatSayiInputText->text(), c.column) << c.at.x << ", " << c.at.y;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/player.h"
-#include "core/settings.h"
+#include "core/options_screen.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -98,7 +98,7 @@ void MapView::KameraKonumAyarla(uint8_t, uint8_t newvalue) {
     Frame(x0 - 75, x0 + 2565, -70, 2570, x0 + 1245, 1247.5f);
     HideMarkers();
   }
-  HavaDurumunuKontrolEt(*gm, n);
+  if (auto* options = gm->GetComponent<OptionsScreen>()) options->HavaDurumunuKontrolEt(n);
 }
 
 void MapView::Frame(float left, float right, float bottom, float top, float centreX, float centreY) {

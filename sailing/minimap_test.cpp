@@ -8,9 +8,9 @@
 namespace game {
 namespace {
 
-// The scene's minimap: 350 pixels wide in the top right corner, standing for
-// 2520 world units, so a pixel is 7.2 units.
-constexpr engine::Vector2 kMinimapCentre{1920 - 10 - 175, 1080 - 10 - 175};
+// The scene's minimap: 350 pixels wide in a frame of 370 in the bottom-right
+// corner, standing for 2520 world units, so a pixel is 7.2 units.
+constexpr engine::Vector2 kMinimapCentre{1920 - 185, 185};
 constexpr float kUnitsPerPixel = 2520.0f / 350;
 
 class MiniMapTest : public SailingTest {

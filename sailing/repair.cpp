@@ -7,6 +7,7 @@ namespace game {
 
 void TamirSkillCoolDownAyarla(GameManager&, bool) {}
 
+void GemiyiTamirEt(GameManager&) {}
 void ShipRepair::RegisterCalls(net::RemoteCalls& calls) {
   calls.Request<&ShipRepair::GemiyiTamireSok>("Player", "GemiyiTamireSok");
 }

@@ -9,6 +9,8 @@ class GameManager;
 
 // Shows repair as ready (true) or blocked (false) on its cooldown slot.
 void TamirSkillCoolDownAyarla(GameManager& gm, bool gelenDeger);
+// The repair button.
+void GemiyiTamirEt(GameManager& gm);
 
 // The ship's burning and sinking displays and its repair request, a feature
 // component of every ship object.

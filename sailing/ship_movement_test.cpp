@@ -23,8 +23,7 @@ class ShipMovementTest : public SailingTest {
     ship.isMoving = true;
   }
   std::string Fields() {
-    auto* coordinates = gm().GetComponent<MapCoordinates>();
-    return coordinates->kordinatSayiInputText->text() + " / " + coordinates->kordinatHarfInputText->text();
+    return gm().kordinatSayiInputText->text() + " / " + gm().kordinatHarfInputText->text();
   }
 };
 

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/admin_panel.h"
+#include "core/anti_macro.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/logbook.h"
+#include "core/options_sizes.h"
 #include "core/player.h"
 #include "core/screen_helpers.h"
 #include "core/speed_effect.h"
@@ -19,6 +22,7 @@
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
 #include "scene/connection.h"
+#include "scene/effects.h"
 #include "scene/sailing.h"
 
 namespace game {
@@ -62,11 +66,16 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.At("Yelkenler", ship);
   b.At("Bayrak", ship);
   b.At("Dalga", ship);
+  b.Add<GemininBoyutunuAyarla>("default", &ship);
   b.Inactive(b.Add<engine::SpriteRenderer>("default/myshipunder", &ship).gameObject());
   b.Inactive(b.At("default/KristalNimet", ship));
+  AddEffectsToShip(b, ship);
   engine::GameObject& canvas = b.At("OyuncuCanvas", ship);
   b.Add<engine::RectTransform>(canvas);
   b.Add<engine::Canvas>(canvas).renderMode = engine::RenderMode::WorldSpace;
+  engine::GameObject& plate = b.At("OyuncuAdBilgileri", canvas);
+  b.Add<engine::RectTransform>(plate);
+  b.Add<OyuncuAdiBoyutunuAyarla>(plate);
   b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuadi", canvas);
   b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuid", canvas);
   b.Ui<engine::Slider>("OyuncuAdBilgileri/Slider", canvas);
@@ -75,6 +84,8 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
+  b.Add<AntiMacro>(ship);
+  b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);
   return &ship;
 }
@@ -157,9 +168,12 @@ void SetSpriteTables(GameManager& gm) {
 
 void RegisterCoreTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
+  RegisterEffectTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();
+    SceneBuilder b(s);
+    AddSpriteFlash(b, *effect);
     return effect;
   });
   for (int effect = 0; effect < kModelEffects; ++effect) {
@@ -184,6 +198,7 @@ void BuildCoreScene(SceneBuilder& b) {
   BuildGameCanvas(b, gm, logbook);
   BuildLocalisation(b, gm);
   SetSpriteTables(gm);
+  BuildFog(b, gm);
   gm.HizEfektiPrefab = b.scene().templates().Get(kSpeedEffectTemplate);
   for (int effect = 0; effect < kModelEffects; ++effect) {
     gm.ozelGemiEfektleri.push_back(b.scene().templates().Get("OzelGemiEfekt" + std::to_string(effect)));

@@ -70,7 +70,8 @@ engine::GameObject* LabelOf(engine::Scene& scene, std::string_view name, float u
 
 void BuildCamera(SceneBuilder& b, GameManager& gm) {
   engine::GameObject& camera = gm.maincamera ? gm.maincamera->gameObject() : b.At("Main Camera");
-  auto& control = b.Add<KameraKontrol>(camera);
+  auto* found = camera.GetComponent<KameraKontrol>();
+  auto& control = found ? *found : b.Add<KameraKontrol>(camera);
   if (engine::GameObject* canvas = gm.oyunicicanvas.get()) control.uiRect = canvas->GetComponent<engine::RectTransform>();
 }
 
@@ -82,12 +83,14 @@ void BuildMinimap(SceneBuilder& b, GameManager& gm, MapView& view, engine::GameO
   lens.SetTargetSize(static_cast<int>(kMinimapPixels), static_cast<int>(kMinimapPixels));
   view.MiniMapKamera = &lens;
 
-  auto& picture = b.Ui<engine::RawImage>("MiniMap", canvas);
-  // The pivot in the middle: a press's local point is measured from the
-  // point the minimap camera looks at.
-  Pin(*picture.rectTransform(), {1, 1}, {-10, -10}, {kMinimapPixels, kMinimapPixels});
-  picture.rectTransform()->SetPivot({0.5f, 0.5f});
-  picture.rectTransform()->SetAnchoredPosition({-10 - kMinimapPixels / 2, -10 - kMinimapPixels / 2});
+  // The minimap's frame, in the bottom-right corner, is the object the
+  // minimap size option scales and moves; the picture inside it takes the
+  // presses, its pivot in the middle, where the minimap camera looks.
+  auto& frame = b.Ui<engine::RectTransform>("MiniMap", canvas);
+  Pin(frame, {1, 0}, {0, 0}, {kMinimapPixels + 20, kMinimapPixels + 20});
+  auto& picture = b.Ui<engine::RawImage>("Harita", frame.gameObject());
+  picture.rectTransform()->SetSizeDelta({kMinimapPixels, kMinimapPixels});
+  picture.rectTransform()->SetAnchoredPosition({0, 0});
   view.HaritaResimObjesiRawImage = &picture;
   engine::GameObject& minimap = picture.gameObject();
   b.Add<MiniMap>(minimap).haritaBoyut = 2 * static_cast<int>(MapView::kMinimapSize);
@@ -101,18 +104,18 @@ void BuildMinimap(SceneBuilder& b, GameManager& gm, MapView& view, engine::GameO
   view.HaritaAlanCerceve = &b.At("Cerceve", minimap);
   auto& label = b.Ui<engine::Text>("HaritaAdi", canvas);
   label.raycastTarget = false;
-  Pin(*label.rectTransform(), {1, 1}, {-10, -20 - kMinimapPixels}, {kMinimapPixels, 30});
+  Pin(*label.rectTransform(), {1, 0}, {-10, kMinimapPixels + 25}, {kMinimapPixels, 30});
   view.kordinatText = &label;
 
   auto& centre = b.Ui<engine::Button>("OrtalaButon", canvas);
-  Pin(*centre.gameObject().GetComponent<engine::RectTransform>(), {1, 0}, {-10, 10}, {80, 80});
+  Pin(*centre.gameObject().GetComponent<engine::RectTransform>(), {1, 0}, {-kMinimapPixels - 30, 10}, {80, 80});
   b.Inactive(centre.gameObject());
   view.ortalaButonMobil = &centre.gameObject();
   centre.onClick.AddPersistentListener([target = engine::Ref<MapView>(&view)] {
     if (target) target->KamereOrtala();
   });
   auto& zoom = b.Ui<engine::Slider>("KameraUzaklik", canvas);
-  Pin(*zoom.gameObject().GetComponent<engine::RectTransform>(), {1, 0}, {-100, 10}, {200, 30});
+  Pin(*zoom.gameObject().GetComponent<engine::RectTransform>(), {1, 0}, {-kMinimapPixels - 120, 10}, {200, 30});
   zoom.SetValueWithoutNotify(gm.maincamera ? 1 - gm.maincamera->orthographicSize / 100 : 0.5f);
   zoom.onValueChanged.AddPersistentListener([target = engine::Ref<MapView>(&view)](float) {
     if (target) target->KameraUzaklikAyarla();
@@ -124,15 +127,15 @@ void BuildMinimap(SceneBuilder& b, GameManager& gm, MapView& view, engine::GameO
 // labels on a line turned upright along the left edge, so that a label on it
 // stands at its row's height, and column labels along the bottom edge.
 void BuildCoordinatePanel(SceneBuilder& b, GameManager& gm, engine::GameObject& canvas) {
-  engine::GameObject& panel = b.Inactive(b.At("KordinatArayuz", canvas));
+  engine::GameObject& panel = gm.KordinatArayuzObje ? *gm.KordinatArayuzObje : b.Inactive(b.At("Koordinat", canvas));
   gm.KordinatArayuzObje = &panel;
+  if (!gm.kordinatHarfInputText) gm.kordinatHarfInputText = &b.Ui<engine::InputField>("Harf", panel);
+  if (!gm.kordinatSayiInputText) gm.kordinatSayiInputText = &b.Ui<engine::InputField>("Sayi", panel);
   auto& coordinates = b.Add<MapCoordinates>(gm.gameObject());
-  coordinates.kordinatHarfInputText = &b.Ui<engine::InputField>("Harf", panel);
-  coordinates.kordinatSayiInputText = &b.Ui<engine::InputField>("Sayi", panel);
   auto& go = b.Ui<engine::Button>("Git", panel);
-  Pin(*coordinates.kordinatHarfInputText->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {60, 60}, {60, 30});
-  Pin(*coordinates.kordinatSayiInputText->gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {130, 60}, {60, 30});
-  Pin(*go.gameObject().GetComponent<engine::RectTransform>(), {0, 0}, {200, 60}, {60, 30});
+  Pin(*gm.kordinatHarfInputText->gameObject().GetComponent<engine::RectTransform>(), {0.5f, 0}, {-70, 60}, {60, 30});
+  Pin(*gm.kordinatSayiInputText->gameObject().GetComponent<engine::RectTransform>(), {0.5f, 0}, {0, 60}, {60, 30});
+  Pin(*go.gameObject().GetComponent<engine::RectTransform>(), {0.5f, 0}, {70, 60}, {60, 30});
   go.onClick.AddPersistentListener([target = engine::Ref<MapCoordinates>(&coordinates)] {
     if (target) target->KonumaYolla();
   });

@@ -28,7 +28,8 @@ std::shared_ptr<engine::Tilemap> BuildWorldSea();
 void RegisterSailingTemplates(engine::Scene& scene);
 // The ship template's click, movement and repair parts.
 void AddSailingShipParts(SceneBuilder& b, engine::GameObject& ship);
-// Needs the core scene built first.
+// After the core and settings scenes: it fits into the minimap frame,
+// coordinate panel and fields that the options show and size.
 void BuildSailingScene(SceneBuilder& b);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "net/network_identity.h"
 #include "scene/core.h"
+#include "scene/settings.h"
 #include "scene/sailing.h"
 
 namespace testkit {
@@ -20,9 +21,11 @@ GameFixture::GameFixture(const std::function<void(engine::SettingsStore&)>& befo
   });
   world_.Load([this](engine::Scene& s) {
     game::RegisterCoreTemplates(s);
+    game::RegisterSettingsTemplates(s);
     game::RegisterSailingTemplates(s);
     game::SceneBuilder b(s);
     game::BuildCoreScene(b);
+    game::BuildSettingsScene(b);
     game::BuildSailingScene(b);
     manager_ = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
   });

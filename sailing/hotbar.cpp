@@ -1,0 +1,7 @@
+#include "sailing/hotbar.h"
+
+namespace game {
+
+void HotbarsaBasilincaOlacakOlanID(GameManager&, int) {}
+
+}  // namespace game
