@@ -1,5 +1,6 @@
 #include "sailing/camera_control.h"
 
+#include "core/neighbour_calls.h"
 #include "economy/chat_controller.h"
 #include "engine/input.h"
 #include "engine/ui_rect_transform.h"
@@ -108,6 +109,13 @@ TEST_F(CameraControlTest, AFollowedShipDrawsTheCameraByAShareOfTheWay) {
   EXPECT_EQ(at().z, -10) << "the goal keeps the camera's own z";
   game_.RunFor(5);
   EXPECT_NEAR(at().x, 1245, 0.01);
+}
+
+TEST_F(CameraControlTest, TheSignInsHandOffFollowsTheShip) {
+  Player& ship = Connect({1245, 1245, 0});
+  KameraGemiyiTakipEtsin(camera().gameObject(), ship);
+  EXPECT_EQ(control().targetFollow.get(), &ship.transform());
+  EXPECT_EQ(camera().transform().parent(), &ship.transform());
 }
 
 TEST_F(CameraControlTest, TheJoystickPansAlongTheScreensAxes) {
