@@ -257,6 +257,22 @@ TEST_F(SignInTest, DemoSignInOpensTheGameAndQuitsWithoutSigningIn) {
   }
 }
 
+TEST_F(SignInTest, AfterALogoutTheFormSignsInAgainAndReconnectsComeBack) {
+  server.answer = [&](ShipSignIn& s) { server.Accept(s); };
+  Join();
+  SignInThroughTheForm();
+  ASSERT_TRUE(RunUntil([&] { return LocalShip()->GirisYapildi; }));
+  Press("OyunIciCanvas/CikisYapButon");
+  RunFor(1);
+  ASSERT_FALSE(manager->clientActive());
+  ASSERT_TRUE(gm->logincanvas->activeSelf());
+
+  SignInThroughTheForm();
+  ASSERT_TRUE(RunUntil([&] { return LocalShip() && LocalShip()->GirisYapildi; }));
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_TRUE(manager->ReconnectYapilabilir()) << "a lost connection is found again";
+}
+
 TEST_F(SignInTest, SignInButtonTakesNoSecondPressForHalfASecond) {
   auto* button = client.scene().Find("LoginCanvas/LoginPlace/GirisYapButon")->GetComponent<engine::Button>();
   Press("LoginCanvas/LoginPlace/GirisYapButon");

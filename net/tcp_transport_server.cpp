@@ -23,13 +23,15 @@ bool TcpTransport::ServerStart() {
   if (ServerActive()) return true;
   asio::error_code ec;
   auto acceptor = std::make_shared<tcp::acceptor>(impl_->io);
-  const tcp::endpoint endpoint(tcp::v4(), Port());
-  acceptor->open(endpoint.protocol(), ec);
+  tcp::endpoint endpoint(tcp::v4(), Port());
+  if (!listenAddress().empty()) endpoint.address(asio::ip::make_address(listenAddress(), ec));
+  if (!ec) acceptor->open(endpoint.protocol(), ec);
   if (!ec) acceptor->set_option(tcp::acceptor::reuse_address(true), ec);
   if (!ec) acceptor->bind(endpoint, ec);
   if (!ec) acceptor->listen(asio::socket_base::max_listen_connections, ec);
   if (ec) {
-    engine::Log::Error("TCP: cannot listen on port " + std::to_string(Port()) + ": " + ec.message() + ".");
+    engine::Log::Error("TCP: cannot listen on " + (listenAddress().empty() ? "" : listenAddress() + " ") + "port " +
+                       std::to_string(Port()) + ": " + ec.message() + ".");
     return false;
   }
   impl_->acceptor = std::move(acceptor);

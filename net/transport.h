@@ -42,6 +42,9 @@ class Transport {
   uint16_t Port() const { return port_; }
   void SetPort(uint16_t port) { port_ = port; }
   virtual uint16_t BoundPort() const { return port_; }
+  // The IP address a server listens on; empty for every interface.
+  const std::string& listenAddress() const { return listenAddress_; }
+  void SetListenAddress(std::string address) { listenAddress_ = std::move(address); }
 
   // Starts connecting; clientConnected or clientDisconnected follows.
   virtual void ClientConnect(std::string_view address) = 0;
@@ -84,6 +87,7 @@ class Transport {
 
  private:
   uint16_t port_;
+  std::string listenAddress_;
   ClientCallbacks client_;
   ServerCallbacks server_;
 };

@@ -192,6 +192,47 @@ TEST_P(TransportTest, NoServerMeansDisconnected) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TransportTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A server told to listen on one address listens there only.
+TEST(ListenAddress, LoopbackServerTakesLoopbackClientsAndABadAddressFailsToStart) {
+  for (auto make : {MakeTcp, MakeUdp}) {
+    engine::LogCapture log;
+    auto server = make(nullptr);
+    auto client = make(nullptr);
+    Seen atServer, atClient, unused;
+    Watch(*server, unused, atServer);
+    Watch(*client, atClient, unused);
+    server->SetPort(0);
+    server->SetListenAddress("127.0.0.1");
+    ASSERT_TRUE(server->ServerStart()) << server->Name();
+    client->SetPort(server->BoundPort());
+    client->ClientConnect("127.0.0.1");
+    EXPECT_TRUE(PollUntil([&] { return atServer.connected == 1 && atClient.connected == 1; },
+                          {server.get(), client.get()}))
+        << server->Name();
+
+    auto bad = make(nullptr);
+    bad->SetPort(0);
+    bad->SetListenAddress("not-an-address");
+    EXPECT_FALSE(bad->ServerStart()) << bad->Name();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot listen on not-an-address")) << bad->Name();
+  }
+}
+
+TEST(ListenAddress, TcpBoundToAnotherLoopbackAddressRefusesTheFirst) {
+  engine::LogCapture log;
+  TcpTransport server, client;
+  Seen atServer, atClient, unused;
+  Watch(server, unused, atServer);
+  Watch(client, atClient, unused);
+  server.SetPort(0);
+  server.SetListenAddress("127.0.0.2");
+  ASSERT_TRUE(server.ServerStart());
+  client.SetPort(server.BoundPort());
+  client.ClientConnect("127.0.0.1");
+  ASSERT_TRUE(PollUntil([&] { return atClient.disconnected == 1; }, {&server, &client}));
+  EXPECT_EQ(atServer.connected, 0);
+}
+
 // Raw bytes straight onto the server's TCP port, past our own sender.
 class RawTcpTest : public ::testing::Test {
  protected:

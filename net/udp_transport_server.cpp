@@ -9,9 +9,11 @@ bool UdpTransport::ServerStart() {
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
   address.port = Port();
-  impl_->server = enet_host_create(&address, 1024, 1, 0, 0);
+  const bool addressOk = listenAddress().empty() || enet_address_set_host_ip(&address, listenAddress().c_str()) == 0;
+  if (addressOk) impl_->server = enet_host_create(&address, 1024, 1, 0, 0);
   if (!impl_->server) {
-    engine::Log::Error("UDP: cannot listen on port " + std::to_string(Port()) + ".");
+    engine::Log::Error("UDP: cannot listen on " + (listenAddress().empty() ? "" : listenAddress() + " ") + "port " +
+                       std::to_string(Port()) + ".");
     return false;
   }
   return true;

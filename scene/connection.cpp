@@ -88,7 +88,8 @@ void BuildSavedLoginButtons(SceneBuilder& b, GameObject& form, SignInScreen& scr
   }
 }
 
-void BuildLoginForm(SceneBuilder& b, GameManager& gm, IOSicinAyarlar& choice, AccountScreens& accounts) {
+void BuildLoginForm(SceneBuilder& b, GameManager& gm, OyunNetworkManager& manager, IOSicinAyarlar& choice,
+                    AccountScreens& accounts) {
   GameObject& canvas = *gm.logincanvas;
   auto& screen = b.Add<SignInScreen>(gm.gameObject());
   GameObject& login = *Panel(b, "LoginPlace", canvas);
@@ -100,7 +101,15 @@ void BuildLoginForm(SceneBuilder& b, GameManager& gm, IOSicinAyarlar& choice, Ac
       });
   screen.sifretext = Field(b, "SifreText", login);
   screen.kullanicilogintext = &b.Ui<engine::Text>("KullaniciLoginText", login);
-  auto& signIn = Button(b, "GirisYapButon", login, screen, [](SignInScreen& s) { s.GirisYap(); });
+  // After a logout no client runs and nothing would start one: the sign-in
+  // connects first (OyunaBaglan), and the request goes once the ship is up.
+  // A reconnect under way is left to finish on its own.
+  auto& signIn = Button(b, "GirisYapButon", login, manager, [](OyunNetworkManager& m) {
+    if (!m.clientActive() && !m.yenidenBaglanmaCalisiyor) m.OyunaBaglan();
+  });
+  signIn.onClick.AddPersistentListener([ref = engine::Ref<SignInScreen>(&screen)] {
+    if (ref) ref->GirisYap();
+  });
   signIn.onClick.AddPersistentListener([ref = engine::Ref<IOSicinAyarlar>(&choice), button = engine::Ref(&signIn)] {
     if (ref && button) ref->ButonOzelligiKapatAc(*button);
   });
@@ -243,7 +252,7 @@ void BuildConnectionScene(SceneBuilder& b) {
   OyunNetworkManager& manager = BuildManager(b);
   auto& choice = b.Add<IOSicinAyarlar>("IOSicinAyarlar", nullptr);
   auto& accounts = *BuildAccountObject(b).GetComponent<AccountScreens>();
-  BuildLoginForm(b, gm, choice, accounts);
+  BuildLoginForm(b, gm, manager, choice, accounts);
   BuildAccountPanels(b, *gm.logincanvas, accounts);
   BuildQuitControls(b, gm, manager);
 }

@@ -1,0 +1,20 @@
+#include "app/client_scene.h"
+
+#include "engine/scene.h"
+#include "scene/connection.h"
+#include "scene/core.h"
+
+namespace app {
+
+void LoadClientScene(engine::Scene& scene, const Config& config) {
+  // The scene builds the connection on the default server entry.
+  game::ConnectionSettings::Set(config.connection);
+  scene.Load([](engine::Scene& s) {
+    game::RegisterCoreTemplates(s);
+    game::SceneBuilder b(s);
+    game::BuildCoreScene(b);
+    game::BuildConnectionScene(b);
+  });
+}
+
+}  // namespace app

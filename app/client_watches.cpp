@@ -1,0 +1,134 @@
+#include "app/client_watches.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/logbook.h"
+#include "core/player.h"
+#include "core/sign_in.h"
+#include "engine/game_object.h"
+#include "engine/maths.h"
+#include "engine/ui_graphics.h"
+
+namespace app {
+namespace {
+
+using Reading = std::optional<std::string>;
+
+const game::GameManager* Gm() { return game::GameManager::gm.get(); }
+
+bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+template <class T>
+bool Shown(const engine::Ref<T>& ref) {
+  return ref && ref->gameObject().activeInHierarchy();
+}
+
+// The text of a label while it is on the screen.
+template <class T>
+Reading TextOf(const engine::Ref<T>& label) {
+  return Shown(label) ? Reading(label->text) : std::nullopt;
+}
+
+// Texts shown side by side; nothing when none of them shows any text.
+Reading Together(std::initializer_list<Reading> parts) {
+  Reading joined;
+  for (const Reading& part : parts) {
+    if (part && !part->empty()) joined = joined ? *joined + " " + *part : *part;
+  }
+  return joined;
+}
+
+Reading Screen(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  if (!gm) return std::nullopt;
+  std::string up;
+  if (Shown(gm->logincanvas.get())) up = "login";
+  if (Shown(gm->oyunicicanvas.get())) up += up.empty() ? "game" : ", game";
+  return up.empty() ? "none" : up;
+}
+
+Reading LoginStatus(const engine::Scene& scene) {
+  const game::SignInScreen* screen = game::SignInScreen::Of(scene);
+  return screen ? TextOf(screen->kullanicilogintext) : std::nullopt;
+}
+
+Reading Notice(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  if (!gm || !Shown(gm->menuSatinAlmaBilidirmObje.get())) return std::nullopt;
+  return TextOf(gm->menuSatinAlmaBilidirmText).value_or("");
+}
+
+Reading Target(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  if (!gm || !Shown(gm->Saldirdigimizkisiyanbilgigameobject.get())) return std::nullopt;
+  return Together({TextOf(gm->Saldirdigimizkisiad), TextOf(gm->Saldirdigimizkisican)});
+}
+
+// The safe quit's panel with its countdown.
+Reading QuitPanel(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  if (!gm || !Shown(gm->oyunuKapatArayuzObje.get())) return std::nullopt;
+  return TextOf(gm->OyundanCikmaSayacText).value_or("");
+}
+
+Reading FrameRate(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  if (!gm) return std::nullopt;
+  return Together({TextOf(gm->Fpstext), TextOf(gm->msText)});
+}
+
+const game::Logbook* LogbookOf(const game::GameManager* gm) { return gm ? gm->GetComponent<game::Logbook>() : nullptr; }
+
+Reading LogbookPopup(const engine::Scene&) {
+  const game::Logbook* logbook = LogbookOf(Gm());
+  return logbook ? TextOf(logbook->SonOlaylarText) : std::nullopt;
+}
+
+Watch LogbookLine(std::size_t line) {
+  return {"logbook " + std::to_string(line + 1), [line](const engine::Scene&) -> Reading {
+            const game::Logbook* logbook = LogbookOf(Gm());
+            if (!logbook) return std::nullopt;
+            Reading text = TextOf(logbook->SeyirDefteriText[line]);
+            return text && !text->empty() ? text : std::nullopt;
+          }};
+}
+
+std::string Point(engine::Vector3 p) {
+  return std::to_string(engine::Mathf::RoundToInt(p.x)) + ", " + std::to_string(engine::Mathf::RoundToInt(p.y));
+}
+
+const game::Player* Ship() {
+  const game::GameManager* gm = Gm();
+  return gm ? gm->MyShip.get() : nullptr;
+}
+
+Reading ShipPosition(const engine::Scene&) {
+  const game::Player* ship = Ship();
+  return ship ? Reading(Point(ship->transform().position())) : std::nullopt;
+}
+
+Reading Destination(const engine::Scene&) {
+  const game::Player* ship = Ship();
+  return ship ? Reading(Point(ship->gidileceksonkonum.get())) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Watch> ClientWatches() {
+  std::vector<Watch> watches{
+      {"screen", Screen},
+      {"login status", LoginStatus},
+      {"notice", Notice},
+      {"logbook popup", LogbookPopup},
+      {"target", Target},
+      {"quit panel", QuitPanel},
+      {"fps", FrameRate},
+      {"destination", Destination},
+      {"ship", ShipPosition, true},
+  };
+  for (std::size_t line = 0; line < game::kLogbookLines; ++line) watches.push_back(LogbookLine(line));
+  return watches;
+}
+
+}  // namespace app

@@ -1,0 +1,98 @@
+// The client program and the stand-in server as separate processes on
+// loopback, the client driven through its front end as a player would.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/test_process.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 30s;
+
+class EndToEndTest : public testing::Test {
+ protected:
+  EndToEndTest() {
+    dir = std::filesystem::temp_directory_path() / ("naval-e2e-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    config = (dir / "client.toml").string();
+    accounts = (dir / "accounts.toml").string();
+    // The ports here are placeholders: both programs are told the free
+    // ports the server found.
+    std::ofstream(config) << "settings_path = \"settings.db\"\n"
+                             "[server.default]\naddress = \"127.0.0.1\"\nport = 1\ntransport = \"udp\"\n"
+                             "[server.alternate]\naddress = \"127.0.0.2\"\nport = 2\ntransport = \"tcp\"\n";
+  }
+  ~EndToEndTest() override { std::filesystem::remove_all(dir); }
+
+  void AddAccount(const std::string& name, const std::string& password) {
+    ChildProcess add({NAVAL_STANDIN_PATH, "--accounts", accounts, "--add-account", name});
+    ASSERT_TRUE(add.started());
+    add.WriteLine(password);
+    add.CloseInput();
+    ASSERT_EQ(add.WaitForExit(kWait), 0);
+  }
+
+  // The UDP port the server listens on, from the line it prints.
+  static int UdpPort(const std::string& listening) {
+    int port = 0;
+    const std::size_t at = listening.find("udp 127.0.0.1:");
+    if (at != std::string::npos) std::sscanf(listening.c_str() + at, "udp 127.0.0.1:%d", &port);
+    return port;
+  }
+
+  std::filesystem::path dir;
+  std::string config;
+  std::string accounts;
+};
+
+TEST_F(EndToEndTest, SignInFromTheLoginFormThenQuit) {
+  AddAccount("captain", "sea salt");
+  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
+                       "--tcp-port", "0"});
+  ASSERT_TRUE(server.started());
+  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  const int port = UdpPort(*listening);
+  ASSERT_GT(port, 0) << *listening;
+
+  ChildProcess client({NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--script"});
+  ASSERT_TRUE(client.started());
+  ASSERT_TRUE(client.WaitForLine("screen: login", kWait));
+  ASSERT_TRUE(client.WaitForLine("ship: ", kWait)) << "the server gives the ship before any sign-in";
+
+  client.WriteLine("type KullaniciAdiText captain");
+  client.WriteLine("type SifreText wrong");
+  client.WriteLine("press GirisYapButon");
+  ASSERT_TRUE(client.WaitForLine("login status: You entered an incorrect username or password", kWait));
+
+  client.WriteLine("type SifreText sea salt");
+  // The sign-in button rests for half a second after each press.
+  for (;;) {
+    client.WriteLine("press GirisYapButon");
+    const auto answer = client.WaitForLine(
+        [](const std::string& line) { return line == "screen: game" || line.find("cannot be pressed now") != std::string::npos; },
+        kWait);
+    ASSERT_TRUE(answer);
+    if (*answer == "screen: game") break;
+  }
+
+  client.WriteLine("quit");
+  EXPECT_EQ(client.WaitForExit(kWait), 0);
+
+  server.Signal(SIGTERM);
+  EXPECT_TRUE(server.WaitForLine("standin-server: stopped", kWait));
+  EXPECT_EQ(server.WaitForExit(kWait), 0);
+  for (const std::string& line : server.lines()) EXPECT_EQ(line.find("sea salt"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,122 @@
+#include "app/program.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+
+#include "app/client_scene.h"
+#include "app/client_watches.h"
+#include "app/front_end.h"
+#include "app/installation.h"
+#include "app/line_reader.h"
+#include "core/client_prefs.h"
+#include "core/game_manager.h"
+#include "core/quit_logout.h"
+#include "core/password_seal.h"
+#include "core/remote_call_classes.h"
+#include "core/saved_logins.h"
+#include "engine/application.h"
+#include "engine/device.h"
+#include "engine/engine_loop.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/settings_store.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnSignal(int) { interrupted = 1; }
+
+void CatchSignals() {
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  // A reader that goes away must not kill the client mid-frame.
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::optional<engine::SettingsStore> OpenSettings(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  if (error) {
+    engine::Log::Error("cannot make the folder of the settings database " + path + ": " + error.message());
+    return std::nullopt;
+  }
+  return engine::SettingsStore::Open(path);
+}
+
+void DescribeDevice(const Config& config) {
+  engine::DeviceInfo device = engine::SystemInfo::DetectHost();
+  device.deviceUniqueIdentifier = InstallationId(config.settingsPath + ".id");
+  engine::SystemInfo::Set(std::move(device));
+}
+
+// The game's quit-now, which tells the server when there is a ship.
+void QuitNow() {
+  game::GameManager* gm = game::GameManager::gm.get();
+  game::QuitScreen* quit = gm ? gm->GetComponent<game::QuitScreen>() : nullptr;
+  if (quit) {
+    quit->OyundanHemenCik();
+  } else {
+    engine::Application::Quit();
+  }
+}
+
+}  // namespace
+
+int RunClient(const Config& config, RunOptions options) {
+  CatchSignals();
+  std::optional<engine::SettingsStore> settings = OpenSettings(config.settingsPath);
+  if (!settings) return 1;
+  game::ScopedClientPrefs prefs(*settings);
+  const game::PasswordSeal seal = game::PasswordSeal::ForKeyFile(game::PasswordSeal::KeyPathFor(config.settingsPath));
+  game::UseSavedLoginSeal(&seal);
+  DescribeDevice(config);
+  engine::Application::Reset();
+  game::RegisterRemoteCalls();
+
+  engine::SteadyClock clock;
+  engine::Scene scene(clock);
+  LoadClientScene(scene, config);
+
+  FrontEnd frontEnd(scene, std::cout, ClientWatches());
+  frontEnd.SetQuitAction(QuitNow);
+  if (!options.script) {
+    const ServerEntry& server = config.connection.servers[0];
+    std::cout << "naval-client: connecting to " << server.address << ':' << server.port << " over "
+              << TransportName(server.transport) << ". Type help for the commands.\n";
+  }
+  LineReader input(STDIN_FILENO);
+  bool inputEnded = false;
+
+  engine::ThreadSleeper sleeper;
+  engine::Engine loop(scene, clock, sleeper, [&config] {
+    const int rate = engine::Application::Settings().targetFrameRate;
+    return rate > 0 ? rate : config.targetFrameRate;
+  });
+  while (!interrupted && !engine::Application::QuitRequested()) {
+    for (const LineReader::Line& line : input.Poll()) {
+      if (line.overlong) {
+        std::cout << "? a line longer than " << LineReader::kMaxLine << " bytes was dropped\n";
+      } else {
+        frontEnd.Submit(line.text);
+      }
+    }
+    // The end of input leaves the game as `quit` does, once.
+    if (input.ended() && !inputEnded) {
+      inputEnded = true;
+      frontEnd.Submit("quit");
+    }
+    frontEnd.BeforeFrame();
+    loop.RunFrame();
+    frontEnd.AfterFrame();
+  }
+  scene.ApplicationQuit();
+  game::UseSavedLoginSeal(nullptr);
+  return 0;
+}
+
+}  // namespace app

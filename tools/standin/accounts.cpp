@@ -1,0 +1,143 @@
+#include "tools/standin/accounts.h"
+
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <toml++/toml.h>
+
+namespace standin {
+namespace {
+
+bool SodiumReady() {
+  static const bool ready = sodium_init() >= 0;
+  return ready;
+}
+
+std::optional<std::string> NameProblem(std::string_view name) {
+  if (name.empty()) return "a user name must not be empty";
+  if (name.size() > Accounts::kMaxNameBytes) {
+    return "a user name has at most " + std::to_string(Accounts::kMaxNameBytes) + " bytes";
+  }
+  for (char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7f) return "a user name has no blanks or control characters";
+  }
+  return std::nullopt;
+}
+
+std::string Where(const std::string& path, const toml::node& node) {
+  std::ostringstream where;
+  where << path;
+  if (node.source().begin) where << ':' << node.source().begin.line << ':' << node.source().begin.column;
+  return where.str();
+}
+
+template <class T>
+std::optional<T> Field(const toml::table* table, std::string_view key) {
+  const toml::node* node = table ? table->get(key) : nullptr;
+  return node ? node->value_exact<T>() : std::nullopt;
+}
+
+std::optional<Account> ReadAccount(const std::string& path, const toml::node& node, std::string& error) {
+  const toml::table* t = node.as_table();
+  const auto name = Field<std::string>(t, "name");
+  const auto hash = Field<std::string>(t, "password_hash");
+  const auto id = Field<int64_t>(t, "player_id");
+  if (!name || NameProblem(*name)) {
+    error = Where(path, node) + ": an account needs a user name without blanks";
+  } else if (!hash || !hash->starts_with(crypto_pwhash_STRPREFIX) || hash->size() >= crypto_pwhash_STRBYTES) {
+    error = Where(path, node) + ": account " + *name + " needs a password_hash made by --add-account";
+  } else if (!id || *id < 1 || *id > INT32_MAX) {
+    error = Where(path, node) + ": account " + *name + " needs a player_id from 1 to " + std::to_string(INT32_MAX);
+  } else {
+    return Account{*name, *hash, static_cast<int32_t>(*id)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Accounts::Loaded Accounts::Load(const std::string& path) {
+  if (!std::filesystem::exists(path)) return {Accounts{}, ""};
+  toml::table root;
+  try {
+    root = toml::parse_file(path);
+  } catch (const toml::parse_error& e) {
+    std::ostringstream error;
+    error << path << ':' << e.source().begin.line << ':' << e.source().begin.column << ": " << e.description();
+    return {std::nullopt, error.str()};
+  }
+  Accounts accounts;
+  const toml::node* list = root.get("account");
+  if (!list) return {std::move(accounts), ""};
+  if (!list->is_array_of_tables()) return {std::nullopt, Where(path, *list) + ": account must be a list of [[account]]"};
+  for (const toml::node& node : *list->as_array()) {
+    std::string error;
+    std::optional<Account> account = ReadAccount(path, node, error);
+    if (!account) return {std::nullopt, error};
+    for (const Account& other : accounts.accounts_) {
+      if (other.name == account->name || other.playerId == account->playerId) {
+        return {std::nullopt, Where(path, node) + ": account " + account->name + " repeats the name or the player_id of " +
+                                  other.name};
+      }
+    }
+    accounts.accounts_.push_back(std::move(*account));
+  }
+  return {std::move(accounts), ""};
+}
+
+std::optional<std::string> Accounts::Save(const std::string& path) const {
+  toml::array list;
+  for (const Account& a : accounts_) {
+    list.push_back(toml::table{{"name", a.name}, {"password_hash", a.passwordHash}, {"player_id", a.playerId}});
+  }
+  const toml::table root{{"account", std::move(list)}};
+  std::error_code ec;
+  const std::filesystem::path target(path);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  const std::string temporary = path + ".new";
+  {
+    const mode_t old = umask(077);
+    std::ofstream out(temporary, std::ios::trunc);
+    umask(old);
+    out << "# Accounts of the stand-in server. Add one with: standin-server --add-account NAME\n" << root << '\n';
+    if (!out.flush()) return "cannot write " + temporary;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) return "cannot replace " + path;
+  return std::nullopt;
+}
+
+std::optional<std::string> Accounts::Add(std::string_view name, std::string_view password) {
+  if (auto problem = NameProblem(name)) return problem;
+  if (password.empty()) return "a password must not be empty";
+  for (const Account& a : accounts_) {
+    if (a.name == name) return "account " + std::string(name) + " is already there";
+  }
+  int32_t last = kFirstPlayerId - 1;
+  for (const Account& a : accounts_) last = std::max(last, a.playerId);
+  if (last == INT32_MAX) return "no player id is left";
+  if (!SodiumReady()) return "libsodium did not start";
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    return "not enough memory to hash the password";
+  }
+  accounts_.push_back({std::string(name), hash, last + 1});
+  return std::nullopt;
+}
+
+const Account* Accounts::SignIn(std::string_view name, std::string_view password) const {
+  if (!SodiumReady()) return nullptr;
+  for (const Account& a : accounts_) {
+    if (a.name != name) continue;
+    return crypto_pwhash_str_verify(a.passwordHash.c_str(), password.data(), password.size()) == 0 ? &a : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace standin

@@ -1,0 +1,48 @@
+#pragma once
+// The stand-in server's accounts: a small TOML file of user names, password
+// hashes (libsodium's password hash string, never the password itself) and
+// the player id each account's ship gets.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standin {
+
+struct Account {
+  std::string name;
+  std::string passwordHash;
+  int32_t playerId = 0;
+};
+
+class Accounts {
+ public:
+  static constexpr int32_t kFirstPlayerId = 1001;
+  static constexpr std::size_t kMaxNameBytes = 64;
+
+  struct Loaded;
+  // A missing file is an empty list; a broken one is an error that names
+  // the file and the place.
+  static Loaded Load(const std::string& path);
+  // Written whole to a new file that then replaces the old, readable by the
+  // user only. Nothing, or what went wrong.
+  std::optional<std::string> Save(const std::string& path) const;
+
+  // Hashes the password; nothing, or why the account was refused.
+  std::optional<std::string> Add(std::string_view name, std::string_view password);
+  // The account when the name is known and the password is its password.
+  const Account* SignIn(std::string_view name, std::string_view password) const;
+
+  const std::vector<Account>& all() const { return accounts_; }
+
+ private:
+  std::vector<Account> accounts_;
+};
+
+struct Accounts::Loaded {
+  std::optional<Accounts> accounts;
+  std::string error;
+};
+
+}  // namespace standin

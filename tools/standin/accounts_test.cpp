@@ -1,0 +1,127 @@
+#include "tools/standin/accounts.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/standin/listen_address.h"
+
+namespace standin {
+namespace {
+
+class AccountsTest : public testing::Test {
+ protected:
+  AccountsTest() {
+    dir = std::filesystem::temp_directory_path() / ("standin-accounts-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  ~AccountsTest() override { std::filesystem::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  std::string Write(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name)) << text;
+    return Path(name);
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(AccountsTest, SignInTakesTheRightPasswordOnlyAndTheFileHoldsNoPassword) {
+  Accounts accounts;
+  ASSERT_FALSE(accounts.Add("captain", "sea-salt 7"));
+  ASSERT_FALSE(accounts.Add("mate", "anchor"));
+  ASSERT_FALSE(accounts.Save(Path("accounts.toml")));
+
+  Accounts::Loaded loaded = Accounts::Load(Path("accounts.toml"));
+  ASSERT_TRUE(loaded.accounts) << loaded.error;
+  const Account* captain = loaded.accounts->SignIn("captain", "sea-salt 7");
+  ASSERT_TRUE(captain);
+  EXPECT_EQ(captain->playerId, Accounts::kFirstPlayerId);
+  EXPECT_EQ(loaded.accounts->SignIn("mate", "anchor")->playerId, Accounts::kFirstPlayerId + 1);
+  EXPECT_FALSE(loaded.accounts->SignIn("captain", "anchor"));
+  EXPECT_FALSE(loaded.accounts->SignIn("captain", ""));
+  EXPECT_FALSE(loaded.accounts->SignIn("stranger", "anchor"));
+
+  std::stringstream text;
+  text << std::ifstream(Path("accounts.toml")).rdbuf();
+  EXPECT_EQ(text.str().find("sea-salt"), std::string::npos);
+  EXPECT_EQ(text.str().find("anchor"), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(stat(Path("accounts.toml").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(AccountsTest, RefusedAccounts) {
+  struct Case {
+    std::string name;
+    std::string password;
+    std::string why;
+  };
+  Accounts accounts;
+  ASSERT_FALSE(accounts.Add("captain", "x"));
+  const Case cases[] = {
+      {"", "x", "must not be empty"},
+      {"two words", "x", "no blanks"},
+      {"tab\tname", "x", "no blanks"},
+      {std::string(Accounts::kMaxNameBytes + 1, 'a'), "x", "at most"},
+      {"mate", "", "password must not be empty"},
+      {"captain", "y", "already there"},
+  };
+  for (const Case& c : cases) {
+    auto refused = accounts.Add(c.name, c.password);
+    ASSERT_TRUE(refused) << c.name;
+    EXPECT_NE(refused->find(c.why), std::string::npos) << c.name << ": " << *refused;
+  }
+  EXPECT_EQ(accounts.all().size(), 1u);
+}
+
+TEST_F(AccountsTest, AMissingFileIsNoAccountsAndABrokenOneIsNamed) {
+  Accounts::Loaded missing = Accounts::Load(Path("none.toml"));
+  ASSERT_TRUE(missing.accounts);
+  EXPECT_TRUE(missing.accounts->all().empty());
+
+  const std::string hash = "'$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g'";
+  struct Case {
+    std::string what;
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"syntax", "[[account]\n", "broken.toml:1:"},
+      {"not a list", "account = 5\n", "must be a list of [[account]]"},
+      {"no hash", "[[account]]\nname = 'a'\nplayer_id = 1\n", "broken.toml:1:1: account a needs a password_hash"},
+      {"clear password", "[[account]]\nname = 'a'\npassword_hash = 'secret'\nplayer_id = 1\n", "needs a password_hash"},
+      {"no id", "[[account]]\nname = 'a'\npassword_hash = " + hash + "\n", "needs a player_id"},
+      {"id zero", "[[account]]\nname = 'a'\npassword_hash = " + hash + "\nplayer_id = 0\n", "needs a player_id"},
+      {"blank name", "[[account]]\nname = 'a b'\npassword_hash = " + hash + "\nplayer_id = 1\n", "needs a user name"},
+      {"same name",
+       "[[account]]\nname = 'a'\npassword_hash = " + hash + "\nplayer_id = 1\n[[account]]\nname = 'a'\npassword_hash = " +
+           hash + "\nplayer_id = 2\n",
+       "repeats the name or the player_id of a"},
+      {"same id",
+       "[[account]]\nname = 'a'\npassword_hash = " + hash + "\nplayer_id = 1\n[[account]]\nname = 'b'\npassword_hash = " +
+           hash + "\nplayer_id = 1\n",
+       "repeats the name or the player_id of a"},
+  };
+  for (const Case& c : cases) {
+    Accounts::Loaded loaded = Accounts::Load(Write("broken.toml", c.text));
+    EXPECT_FALSE(loaded.accounts) << c.what;
+    EXPECT_NE(loaded.error.find(c.error), std::string::npos) << c.what << ": " << loaded.error;
+  }
+}
+
+TEST(ListenAddress, OnlyTheLoopbackNetwork) {
+  struct Case {
+    std::string_view address;
+    bool loopback;
+  };
+  const Case cases[] = {{"127.0.0.1", true}, {"127.0.0.2", true},  {"127.255.255.254", true}, {"128.0.0.1", false},
+                        {"0.0.0.0", false},  {"10.0.0.1", false},  {"localhost", false},      {"::1", false},
+                        {"", false},         {"127.0.0", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsLoopback(c.address), c.loopback) << c.address;
+}
+
+}  // namespace
+}  // namespace standin

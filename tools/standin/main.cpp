@@ -1,0 +1,145 @@
+#include <termios.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/config.h"
+#include "core/remote_call_classes.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "tools/standin/listen_address.h"
+#include "tools/standin/standin_server.h"
+
+namespace {
+
+constexpr std::string_view kAbout =
+    "standin-server: a stand-in for the game server, for development and tests.\n"
+    "It listens on loopback where the client's config file points (UDP for the default server entry, TCP\n"
+    "for the alternate one), gives every client a ship, signs in the accounts of its accounts file,\n"
+    "answers the requests of the sign-in sequence with fixed values, and sails a ship to the cell that a\n"
+    "click asks for. It is not a game server and decides nothing else: no combat, damage, prices,\n"
+    "rewards, fleets, chat, events or rules of any kind.";
+
+volatile std::sig_atomic_t stopping = 0;
+void OnSignal(int) { stopping = 1; }
+
+// Read without echo from a terminal, as a plain line otherwise.
+std::string ReadPassword(const std::string& prompt) {
+  const bool terminal = isatty(STDIN_FILENO);
+  termios saved{};
+  if (terminal) {
+    std::cerr << prompt << std::flush;
+    tcgetattr(STDIN_FILENO, &saved);
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+  }
+  std::string password;
+  std::getline(std::cin, password);
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    std::cerr << '\n';
+  }
+  return password;
+}
+
+int AddAccount(const std::string& path, const std::string& name) {
+  standin::Accounts::Loaded loaded = standin::Accounts::Load(path);
+  if (!loaded.accounts) {
+    std::cerr << "standin-server: " << loaded.error << '\n';
+    return 2;
+  }
+  const std::string password = ReadPassword("Password for " + name + ": ");
+  if (isatty(STDIN_FILENO) && ReadPassword("Again: ") != password) {
+    std::cerr << "standin-server: the two passwords differ; nothing was added\n";
+    return 1;
+  }
+  if (auto refused = loaded.accounts->Add(name, password)) {
+    std::cerr << "standin-server: " << *refused << '\n';
+    return 1;
+  }
+  if (auto failed = loaded.accounts->Save(path)) {
+    std::cerr << "standin-server: " << *failed << '\n';
+    return 1;
+  }
+  std::cout << "standin-server: account " << name << " added to " << path << '\n';
+  return 0;
+}
+
+int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
+          std::optional<uint16_t> tcpPort) {
+  standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
+  if (!loaded.accounts) {
+    std::cerr << "standin-server: " << loaded.error << '\n';
+    return 2;
+  }
+  standin::Listen udp{config.connection.servers[0].address, udpPort.value_or(config.connection.servers[0].port)};
+  standin::Listen tcp{config.connection.servers[1].address, tcpPort.value_or(config.connection.servers[1].port)};
+  for (const standin::Listen* at : {&udp, &tcp}) {
+    if (!standin::IsLoopback(at->address)) {
+      std::cerr << "standin-server: " << at->address << " is not a loopback address; the stand-in listens on "
+                << "loopback only\n";
+      return 2;
+    }
+  }
+  const std::size_t count = loaded.accounts->all().size();
+  standin::StandinServer server(std::move(*loaded.accounts), udp, tcp);
+  if (!server.Start()) return 1;
+  std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
+            << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
+            << std::endl;
+  if (count == 0) std::cout << "standin-server: add one with --add-account NAME" << std::endl;
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGPIPE, SIG_IGN);
+  engine::SteadyClock clock;
+  constexpr double kFrame = 1.0 / 60;
+  double last = clock.Now();
+  while (!stopping) {
+    const double start = clock.Now();
+    server.Frame(std::min(start - last, 0.25));
+    last = start;
+    const double left = start + kFrame - clock.Now();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  }
+  std::cout << "standin-server: stopped" << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{std::string(kAbout)};
+  std::string configPath = NAVAL_DEFAULT_CONFIG;
+  std::string accountsPath = "~/.local/share/naval-client/standin-accounts.toml";
+  std::optional<uint16_t> udpPort, tcpPort;
+  std::optional<std::string> addAccount;
+  cli.option_defaults()->always_capture_default();
+  cli.add_option("-c,--client-config", configPath, "The client's config file: where to listen");
+  cli.add_option("--accounts", accountsPath, "Accounts file (TOML; password hashes only)");
+  cli.add_option("--udp-port", udpPort, "Port for UDP instead of the config's (0: a free one)");
+  cli.add_option("--tcp-port", tcpPort, "Port for TCP instead of the config's (0: a free one)");
+  cli.add_option("--add-account", addAccount,
+                 "Add an account with this user name; the password is read from the terminal (or stdin)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  accountsPath = app::ResolvePath(accountsPath, std::filesystem::current_path().string());
+  if (addAccount) return AddAccount(accountsPath, *addAccount);
+
+  game::RegisterRemoteCalls();
+  app::ConfigResult loaded = app::LoadConfig(configPath);
+  if (!loaded.config) {
+    std::cerr << "standin-server: " << loaded.error << '\n';
+    return 2;
+  }
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort);
+}

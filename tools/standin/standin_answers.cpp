@@ -1,0 +1,74 @@
+#include "core/game_manager.h"
+#include "core/player.h"
+#include "core/ship_sign_in.h"
+#include "core/sign_in_requests.h"
+#include "engine/log.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "tools/standin/standin_server.h"
+
+namespace standin {
+namespace {
+
+using game::ShipSignIn;
+using game::SignInRequests;
+
+}  // namespace
+
+void StandinServer::AnswerSignIn() {
+  server_->Answer<&ShipSignIn::KullaniciGiris>([this](net::NetworkConnection& from, ShipSignIn& ship,
+                                                      const std::string& user, const std::string& password,
+                                                      int32_t version, const std::string&, const std::string&,
+                                                      const std::string&) {
+    game::Player* player = ship.player();
+    if (!player) return;
+    if (version != game::GameManager::kVersion) {
+      server_->Reply<&ShipSignIn::VersiyonUyarisiDondur>(*player);
+      return;
+    }
+    const Account* account = accounts_.SignIn(user, password);
+    std::string_view refused = !account ? kWrongLogin
+                               : SignedInElsewhere(account->playerId, from) ? kSignedInElsewhere
+                                                                            : std::string_view{};
+    if (!refused.empty()) {
+      engine::Log::Plain("sign-in refused for connection " + std::to_string(from.id()));
+      server_->Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*player, std::string(refused), engine::Vector3{}, false,
+                                                         int64_t{0}, int32_t{0}, int32_t{0}, int32_t{0}, int32_t{0});
+      return;
+    }
+    player->oyuncununid.Set(account->playerId);
+    player->oyuncuadi.Set(account->name);
+    player->GirisYapildi = true;
+    engine::Log::Plain(account->name + " signed in on connection " + std::to_string(from.id()));
+    server_->Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*player, std::string(" "), player->transform().position(),
+                                                       true, int64_t{0}, int32_t{0}, int32_t{0}, int32_t{0}, kLevel);
+  });
+}
+
+bool StandinServer::SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const {
+  for (size_t i = 0; auto* connection = server_->Connection(i); ++i) {
+    if (connection == &from) continue;
+    auto* identity = connection->identity();
+    auto* other = identity ? identity->GetComponent<game::Player>() : nullptr;
+    if (other && other->GirisYapildi && other->oyuncununid.get() == playerId) return true;
+  }
+  return false;
+}
+
+// The sign-in's success asks for the game state. Their answers belong to
+// the features that show them; until those exist there is nothing to send,
+// and each request is taken quietly.
+void StandinServer::AnswerSignInSequence() {
+  auto quietly = [](net::NetworkConnection&, SignInRequests&) {};
+  server_->Answer<&SignInRequests::HotbarVerileriniCekSQL>(quietly);
+  server_->Answer<&SignInRequests::AltinVeElmasimiziGuncelleSQL>(quietly);
+  server_->Answer<&SignInRequests::OyunucununEnvarterVerileriniSunucudaGuncelleSQL>(quietly);
+  server_->Answer<&SignInRequests::KaraListeGosterSql>(quietly);
+  server_->Answer<&SignInRequests::KlanDiplomasiOyuncuyaEkleSql>(quietly);
+  server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(quietly);
+  server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(quietly);
+  server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(quietly);
+  server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(quietly);
+}
+
+}  // namespace standin

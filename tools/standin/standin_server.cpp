@@ -1,0 +1,60 @@
+#include "tools/standin/standin_server.h"
+
+#include "core/player.h"
+#include "engine/game_object.h"
+#include "net/multiplex_transport.h"
+#include "net/tcp_transport.h"
+#include "net/udp_transport.h"
+#include "scene/connection.h"
+#include "scene/core.h"
+
+namespace standin {
+namespace {
+
+std::unique_ptr<net::Transport> Listener(std::unique_ptr<net::Transport> transport, const Listen& at) {
+  transport->SetListenAddress(at.address);
+  transport->SetPort(at.port);
+  return transport;
+}
+
+// The networked objects a client talks to: the ship template and the
+// account screens' object.
+void BuildWorld(engine::Scene& scene) {
+  game::RegisterCoreTemplates(scene);
+  scene.Load([](engine::Scene& s) {
+    game::SceneBuilder b(s);
+    game::BuildAccountObject(b);
+  });
+}
+
+}  // namespace
+
+StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp) : accounts_(std::move(accounts)) {
+  auto transports = std::make_unique<net::MultiplexTransport>();
+  udp_ = transports->Add(Listener(std::make_unique<net::UdpTransport>(), udp));
+  tcp_ = transports->Add(Listener(std::make_unique<net::TcpTransport>(), tcp));
+  server_ = std::make_unique<testkit::ScriptedServer>(std::move(transports), BuildWorld);
+  server_->SpawnShipsFrom(std::string(game::kPlayerTemplate), PrepareShip);
+  AnswerSignIn();
+  AnswerSignInSequence();
+}
+
+bool StandinServer::Start() { return server_->server().Start(); }
+
+uint16_t StandinServer::UdpPort() const { return udp_->BoundPort(); }
+uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
+
+void StandinServer::Frame(double dt) { server_->Frame(dt); }
+
+void StandinServer::PrepareShip(engine::GameObject& ship) {
+  auto* player = ship.GetComponent<game::Player>();
+  if (!player) return;
+  ship.transform().SetPosition(kStart);
+  player->hiz.Set(kSpeed);
+  player->MaksCan.Set(kHealth);
+  player->Can.Set(kHealth);
+  player->harita.Set(kMap);
+  player->hangiGemi.Set(kShipModel);
+}
+
+}  // namespace standin

@@ -1,0 +1,147 @@
+#include "tools/standin/standin_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/client_prefs.h"
+#include "core/connection_settings.h"
+#include "core/game_manager.h"
+#include "core/network_manager.h"
+#include "core/player.h"
+#include "core/remote_call_classes.h"
+#include "core/sign_in.h"
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_input_field.h"
+#include "scene/connection.h"
+#include "scene/core.h"
+#include "testing/world.h"
+
+namespace standin {
+namespace {
+
+// Calls registered and the application as at launch, before any world.
+struct FreshProcess {
+  bool ready = [] {
+    engine::Application::Reset();
+    game::RegisterRemoteCalls();
+    return true;
+  }();
+  engine::SettingsStore prefs = engine::SettingsStore::InMemory();
+  game::ScopedClientPrefs scopedPrefs{prefs};
+};
+
+Accounts OneAccount() {
+  Accounts accounts;
+  EXPECT_FALSE(accounts.Add("captain", "sea salt"));
+  return accounts;
+}
+
+// The client program's scene, connecting to the stand-in over a real
+// loopback socket of the kind the test names.
+class StandinServerTest : public testing::TestWithParam<game::TransportKind> {
+ protected:
+  StandinServerTest() : server(OneAccount(), {"127.0.0.1", 0}, {"127.0.0.1", 0}) {}
+  ~StandinServerTest() override {
+    game::ConnectionSettings::Reset();
+    engine::Application::Reset();
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(server.Start());
+    game::ConnectionSettings settings;
+    const bool tcp = GetParam() == game::TransportKind::Tcp;
+    settings.servers[0] = {"127.0.0.1", tcp ? server.TcpPort() : server.UdpPort(), GetParam()};
+    settings.servers[1] = {"127.0.0.2", 1, tcp ? game::TransportKind::Udp : game::TransportKind::Tcp};
+    game::ConnectionSettings::Set(settings);
+    client.Load([](engine::Scene& s) {
+      game::RegisterCoreTemplates(s);
+      game::SceneBuilder b(s);
+      game::BuildCoreScene(b);
+      game::BuildConnectionScene(b);
+    });
+    ASSERT_TRUE(RunUntil([] { return gm() && gm()->MyShip; }));
+  }
+
+  static game::GameManager* gm() { return game::GameManager::gm.get(); }
+  game::SignInScreen& screen() { return *game::SignInScreen::Of(client.scene()); }
+
+  void SignIn(const std::string& user, const std::string& password) {
+    screen().kullaniciaditext->SetText(user);
+    screen().sifretext->SetText(password);
+    screen().GirisYap();
+  }
+
+  // Server and client frames in turn; real sockets need the kernel to move
+  // the bytes, so each round leaves it a millisecond. False at the cap.
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+      server.Frame(testkit::World::kFrame);
+      client.Step();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  FreshProcess fresh;
+  engine::LogCapture log;
+  StandinServer server;
+  testkit::World client;
+};
+
+TEST_P(StandinServerTest, TheShipArrivesWithTheFixedValuesBeforeSignIn) {
+  const game::Player& ship = *gm()->MyShip;
+  EXPECT_EQ(ship.hiz.get(), StandinServer::kSpeed);
+  EXPECT_EQ(ship.Can.get(), StandinServer::kHealth);
+  EXPECT_EQ(ship.MaksCan.get(), StandinServer::kHealth);
+  EXPECT_EQ(ship.harita.get(), StandinServer::kMap);
+  EXPECT_EQ(ship.hangiGemi.get(), StandinServer::kShipModel);
+  EXPECT_EQ(ship.transform().position(), StandinServer::kStart);
+  EXPECT_EQ(ship.oyuncuadi.get(), "");
+}
+
+TEST_P(StandinServerTest, AnAccountOfTheFileSignsInAndTheGameScreenOpens) {
+  SignIn("captain", "sea salt");
+  ASSERT_TRUE(RunUntil([&] { return gm()->MyShip && gm()->MyShip->GirisYapildi; }));
+  ASSERT_TRUE(RunUntil([&] { return gm()->MyShip->oyuncuadi.get() == "captain"; }));
+  EXPECT_EQ(gm()->MyShip->oyuncununid.get(), Accounts::kFirstPlayerId);
+  EXPECT_EQ(gm()->MyShip->oyuncuLeveli, StandinServer::kLevel);
+  EXPECT_TRUE(gm()->oyunicicanvas->activeSelf());
+  EXPECT_FALSE(gm()->logincanvas->activeSelf());
+  EXPECT_FALSE(log.Contains("sea salt")) << "the password is never logged";
+}
+
+TEST_P(StandinServerTest, RefusedSignInsShowTheirTextOnTheLoginScreen) {
+  struct Case {
+    std::string user;
+    std::string password;
+    int version;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"captain", "sea", game::GameManager::kVersion, "You entered an incorrect username or password"},
+      {"stranger", "sea salt", game::GameManager::kVersion, "You entered an incorrect username or password"},
+      {"captain", "sea salt", game::GameManager::kVersion - 1, "Not current version"},
+  };
+  for (const Case& c : cases) {
+    screen().kullanicilogintext->text = "";
+    gm()->Version = c.version;
+    SignIn(c.user, c.password);
+    ASSERT_TRUE(RunUntil([&] { return !screen().kullanicilogintext->text.empty(); })) << c.user;
+    EXPECT_EQ(screen().kullanicilogintext->text, c.status) << c.user;
+    EXPECT_FALSE(gm()->MyShip->GirisYapildi);
+    EXPECT_TRUE(gm()->logincanvas->activeSelf());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, StandinServerTest,
+                         testing::Values(game::TransportKind::Udp, game::TransportKind::Tcp),
+                         [](const auto& info) { return info.param == game::TransportKind::Tcp ? "tcp" : "udp"; });
+
+}  // namespace
+}  // namespace standin
