@@ -26,7 +26,7 @@ std::string WorldMapLabel(int n) {
 
 }  // namespace
 
-KameraKontrol* MapView::Camera() const {
+KameraKontrol* MapView::CameraControl() const {
   const GameManager* gm = GameManager::gm.get();
   return gm && gm->maincamera ? gm->maincamera->GetComponent<KameraKontrol>() : nullptr;
 }
@@ -36,7 +36,7 @@ void MapView::OrtalamaTusuGorunurlugunuAyarla(bool gelenDeger) {
 }
 
 void MapView::FollowShip(Player& ship) {
-  if (KameraKontrol* camera = Camera()) {
+  if (KameraKontrol* camera = CameraControl()) {
     camera->targetFollow = &ship.transform();
     camera->transform().SetParent(&ship.transform(), true);
   }
@@ -44,7 +44,7 @@ void MapView::FollowShip(Player& ship) {
 }
 
 void MapView::KamereOrtala() {
-  KameraKontrol* camera = Camera();
+  KameraKontrol* camera = CameraControl();
   const GameManager* gm = GameManager::gm.get();
   if (!camera) return;
   if (!camera->FollowingTarget()) {
@@ -102,7 +102,7 @@ void MapView::KameraKonumAyarla(uint8_t, uint8_t newvalue) {
 }
 
 void MapView::Frame(float left, float right, float bottom, float top, float centreX, float centreY) {
-  if (KameraKontrol* camera = Camera()) {
+  if (KameraKontrol* camera = CameraControl()) {
     camera->limitAltX = left;
     camera->limitX = right;
     camera->limitAltY = bottom;

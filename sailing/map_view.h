@@ -48,7 +48,7 @@ class MapView : public engine::Component {
   void KameraKonumAyarla(uint8_t oldvalue, uint8_t newvalue);
 
   // The main camera's controller, if the scene has one.
-  KameraKontrol* Camera() const;
+  KameraKontrol* CameraControl() const;
   // The camera follows the ship again: its target, the ship as its parent,
   // and the centre button hidden.
   void FollowShip(Player& ship);
