@@ -3,6 +3,8 @@
 #include "core/quit_logout.h"
 #include "core/ship_sign_in.h"
 #include "core/sign_in_requests.h"
+#include "sailing/click_to_move.h"
+#include "sailing/repair.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipSignIn::RegisterCalls(calls);
   SignInRequests::RegisterCalls(calls);
   ShipQuit::RegisterCalls(calls);
+  ClickToMove::RegisterCalls(calls);
+  ShipRepair::RegisterCalls(calls);
 }
 
 }  // namespace game

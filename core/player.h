@@ -105,6 +105,8 @@ class Player : public net::NetworkBehaviour {
   // Automatic cannon and rocket fire are on.
   bool saldiridurumu = false;
   bool roketSaldiriDurumu = false;
+  // Non-zero for a premium account.
+  int32_t oyuncupremium = 0;
   float clickdelay = 0.5f;
   int32_t oyuncuLeveli = 1;
   int64_t oyuncuelitpuan = 1;

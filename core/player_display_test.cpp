@@ -281,7 +281,11 @@ TEST_F(PlayerDisplayTest, AHiddenAccountStillSeesItsOwnHull) {
 }
 
 TEST_F(PlayerDisplayTest, TheCameraOutlivesTheShipItFollows) {
-  Player& ship = Local([](Player& p) { p.transform().SetPosition({120, 80, 0}); });
+  // On map 1, whose frame holds the camera at the ship.
+  Player& ship = Local([](Player& p) {
+    p.transform().SetPosition({120, 80, 0});
+    p.harita.Set(1);
+  });
   engine::Transform& camera = game_.gm().maincamera->transform();
   camera.SetParent(&ship.transform());
   camera.SetLocalPosition({0, 0, -10});

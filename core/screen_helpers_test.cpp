@@ -109,7 +109,8 @@ TEST_F(ScreenHelpersTest, ADraggedPanelFollowsThePointerInCanvasUnits) {
   auto& panel = b.Placed(b.Ui<engine::Image>("Surukle", canvas.gameObject()), {0, 0}, {200, 200});
   b.Add<DragDropMenu>(panel.gameObject()).canvas = &canvas;
   game_.RunFrames(1);
-  const engine::Vector2 start = game_.ScreenPointOf({0, 0, 0});
+  // The panel's middle is the screen's.
+  const engine::Vector2 start{960, 540};
   game_.input().MoveMouse(start);
   game_.input().PressMouseButton(0);
   game_.RunFrames(1);

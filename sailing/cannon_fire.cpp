@@ -9,5 +9,8 @@ void SaldiriDurdur(GameManager&) {}
 void SaldiriGorunumunuAyarla(GameManager&, bool) {}
 
 void RoketSaldiriGorunumunuAyarla(GameManager&, bool) {}
+void CannonAutoFireCheck(Player&) {}
+
+void RocketAutoFireCheck(Player&) {}
 
 }  // namespace game

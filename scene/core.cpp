@@ -23,6 +23,7 @@
 #include "pathfinding/player_route.h"
 #include "scene/connection.h"
 #include "scene/effects.h"
+#include "scene/sailing.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddConnectionToShip(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
+  AddSailingShipParts(b, ship);
   return &ship;
 }
 

@@ -7,6 +7,7 @@
 #include "net/network_identity.h"
 #include "scene/core.h"
 #include "scene/settings.h"
+#include "scene/sailing.h"
 
 namespace testkit {
 
@@ -21,9 +22,11 @@ GameFixture::GameFixture(const std::function<void(engine::SettingsStore&)>& befo
   world_.Load([this](engine::Scene& s) {
     game::RegisterCoreTemplates(s);
     game::RegisterSettingsTemplates(s);
+    game::RegisterSailingTemplates(s);
     game::SceneBuilder b(s);
     game::BuildCoreScene(b);
     game::BuildSettingsScene(b);
+    game::BuildSailingScene(b);
     manager_ = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
   });
   auto transport = std::make_unique<net::MemoryTransport>(hub_);
