@@ -3,6 +3,8 @@
 #include "engine/scene.h"
 #include "scene/connection.h"
 #include "scene/core.h"
+#include "scene/sailing.h"
+#include "scene/settings.h"
 
 namespace app {
 
@@ -11,9 +13,13 @@ void LoadClientScene(engine::Scene& scene, const Config& config) {
   game::ConnectionSettings::Set(config.connection);
   scene.Load([](engine::Scene& s) {
     game::RegisterCoreTemplates(s);
+    game::RegisterSettingsTemplates(s);
+    game::RegisterSailingTemplates(s);
     game::SceneBuilder b(s);
     game::BuildCoreScene(b);
+    game::BuildSettingsScene(b);
     game::BuildConnectionScene(b);
+    game::BuildSailingScene(b);
   });
 }
 

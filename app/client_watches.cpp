@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/maths.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_input_field.h"
 
 namespace app {
 namespace {
@@ -28,6 +29,10 @@ bool Shown(const engine::Ref<T>& ref) {
 template <class T>
 Reading TextOf(const engine::Ref<T>& label) {
   return Shown(label) ? Reading(label->text) : std::nullopt;
+}
+
+Reading FieldOf(const engine::Ref<engine::InputField>& field) {
+  return Shown(field) ? Reading(field->text()) : std::nullopt;
 }
 
 // Texts shown side by side; nothing when none of them shows any text.
@@ -57,6 +62,13 @@ Reading Notice(const engine::Scene&) {
   const game::GameManager* gm = Gm();
   if (!gm || !Shown(gm->menuSatinAlmaBilidirmObje.get())) return std::nullopt;
   return TextOf(gm->menuSatinAlmaBilidirmText).value_or("");
+}
+
+// The go-to fields, which show the ship's map coordinate.
+Reading Coordinates(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  if (!gm) return std::nullopt;
+  return Together({FieldOf(gm->kordinatHarfInputText), FieldOf(gm->kordinatSayiInputText)});
 }
 
 Reading Target(const engine::Scene&) {
@@ -121,6 +133,7 @@ std::vector<Watch> ClientWatches() {
       {"login status", LoginStatus},
       {"notice", Notice},
       {"logbook popup", LogbookPopup},
+      {"coordinates", Coordinates},
       {"target", Target},
       {"quit panel", QuitPanel},
       {"fps", FrameRate},

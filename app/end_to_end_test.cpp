@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 #include "app/test_process.h"
@@ -16,7 +17,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kWait = 30s;
+constexpr auto kWait = 20s;
+
+// What the client printed, when the test fails.
+struct ShowOnFailure {
+  const ChildProcess& client;
+  ~ShowOnFailure() {
+    if (!testing::Test::HasFailure()) return;
+    for (const std::string& line : client.lines()) std::cerr << "client: " << line << '\n';
+  }
+};
 
 class EndToEndTest : public testing::Test {
  protected:
@@ -49,12 +59,25 @@ class EndToEndTest : public testing::Test {
     return port;
   }
 
+  // Types the command again while the client answers with `notYet`, until
+  // it prints `done`; false when neither comes in time.
+  static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
+                     const std::string& notYet) {
+    for (;;) {
+      client.WriteLine(command);
+      const auto answer = client.WaitForLine(
+          [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
+      if (!answer) return false;
+      if (*answer == done) return true;
+    }
+  }
+
   std::filesystem::path dir;
   std::string config;
   std::string accounts;
 };
 
-TEST_F(EndToEndTest, SignInFromTheLoginFormThenQuit) {
+TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
   AddAccount("captain", "sea salt");
   ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
                        "--tcp-port", "0"});
@@ -66,6 +89,7 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormThenQuit) {
 
   ChildProcess client({NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--script"});
   ASSERT_TRUE(client.started());
+  const ShowOnFailure show{client};
   ASSERT_TRUE(client.WaitForLine("screen: login", kWait));
   ASSERT_TRUE(client.WaitForLine("ship: ", kWait)) << "the server gives the ship before any sign-in";
 
@@ -76,14 +100,14 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormThenQuit) {
 
   client.WriteLine("type SifreText sea salt");
   // The sign-in button rests for half a second after each press.
-  for (;;) {
-    client.WriteLine("press GirisYapButon");
-    const auto answer = client.WaitForLine(
-        [](const std::string& line) { return line == "screen: game" || line.find("cannot be pressed now") != std::string::npos; },
-        kWait);
-    ASSERT_TRUE(answer);
-    if (*answer == "screen: game") break;
-  }
+  ASSERT_TRUE(Repeat(client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+
+  // The ship starts at (1500, 1500); a click on the sea 50 units east asks
+  // for the cell there, whose centre the server makes the destination. The
+  // camera glides over to the ship after the sign-in, and the point is on
+  // the screen once it is near.
+  ASSERT_TRUE(Repeat(client, "click-world 1550 1500", "destination: 1562, 1512", "off the screen"));
+  EXPECT_TRUE(client.WaitForLine("ship: 1562, 1512", kWait));
 
   client.WriteLine("quit");
   EXPECT_EQ(client.WaitForExit(kWait), 0);

@@ -2,6 +2,8 @@
 #include "core/player.h"
 #include "core/ship_sign_in.h"
 #include "core/sign_in_requests.h"
+#include "engine/tilemap.h"
+#include "sailing/click_to_move.h"
 #include "engine/log.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -69,6 +71,20 @@ void StandinServer::AnswerSignInSequence() {
   server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(quietly);
   server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(quietly);
   server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(quietly);
+}
+
+// A click's cell becomes the ship's destination, its centre on the sea;
+// every client then plans the route there. The server keeps the ship where
+// it is going, which a later sign-in reports.
+void StandinServer::AnswerMoves() {
+  server_->Answer<&game::ClickToMove::sunucugemigezdir>(
+      [this](net::NetworkConnection&, game::ClickToMove& part, engine::Vector3Int gridPosition) {
+        game::Player* player = part.GetComponent<game::Player>();
+        if (!player) return;
+        const engine::Vector3 centre = sea_->GetCellCenterWorld({gridPosition.x, gridPosition.y, 0});
+        player->gidileceksonkonum.Set(centre);
+        player->transform().SetPosition(centre);
+      });
 }
 
 }  // namespace standin

@@ -1,12 +1,14 @@
 #include "tools/standin/standin_server.h"
 
 #include "core/player.h"
+#include "engine/tilemap.h"
 #include "engine/game_object.h"
 #include "net/multiplex_transport.h"
 #include "net/tcp_transport.h"
 #include "net/udp_transport.h"
 #include "scene/connection.h"
 #include "scene/core.h"
+#include "scene/sailing.h"
 
 namespace standin {
 namespace {
@@ -29,7 +31,8 @@ void BuildWorld(engine::Scene& scene) {
 
 }  // namespace
 
-StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp) : accounts_(std::move(accounts)) {
+StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp)
+    : accounts_(std::move(accounts)), sea_(game::BuildWorldSea()) {
   auto transports = std::make_unique<net::MultiplexTransport>();
   udp_ = transports->Add(Listener(std::make_unique<net::UdpTransport>(), udp));
   tcp_ = transports->Add(Listener(std::make_unique<net::TcpTransport>(), tcp));
@@ -37,6 +40,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   server_->SpawnShipsFrom(std::string(game::kPlayerTemplate), PrepareShip);
   AnswerSignIn();
   AnswerSignInSequence();
+  AnswerMoves();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }

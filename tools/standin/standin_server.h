@@ -19,6 +19,10 @@ class NetworkConnection;
 class Transport;
 }  // namespace net
 
+namespace engine {
+class Tilemap;
+}
+
 namespace game {
 class Player;
 }
@@ -64,9 +68,12 @@ class StandinServer {
   // The answers (standin_answers.cpp).
   void AnswerSignIn();
   void AnswerSignInSequence();
+  void AnswerMoves();
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   Accounts accounts_;
+  // The client's sea, for the centre of a cell a click asks for.
+  std::shared_ptr<engine::Tilemap> sea_;
   net::Transport* udp_ = nullptr;
   net::Transport* tcp_ = nullptr;
   std::unique_ptr<testkit::ScriptedServer> server_;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/client_scene.h"
 #include "core/client_prefs.h"
 #include "core/connection_settings.h"
 #include "core/game_manager.h"
@@ -12,13 +13,13 @@
 #include "core/player.h"
 #include "core/remote_call_classes.h"
 #include "core/sign_in.h"
+#include "sailing/click_to_move.h"
+#include "scene/sailing.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
-#include "scene/connection.h"
-#include "scene/core.h"
 #include "testing/world.h"
 
 namespace standin {
@@ -53,17 +54,11 @@ class StandinServerTest : public testing::TestWithParam<game::TransportKind> {
 
   void SetUp() override {
     ASSERT_TRUE(server.Start());
-    game::ConnectionSettings settings;
+    app::Config config;
     const bool tcp = GetParam() == game::TransportKind::Tcp;
-    settings.servers[0] = {"127.0.0.1", tcp ? server.TcpPort() : server.UdpPort(), GetParam()};
-    settings.servers[1] = {"127.0.0.2", 1, tcp ? game::TransportKind::Udp : game::TransportKind::Tcp};
-    game::ConnectionSettings::Set(settings);
-    client.Load([](engine::Scene& s) {
-      game::RegisterCoreTemplates(s);
-      game::SceneBuilder b(s);
-      game::BuildCoreScene(b);
-      game::BuildConnectionScene(b);
-    });
+    config.connection.servers[0] = {"127.0.0.1", tcp ? server.TcpPort() : server.UdpPort(), GetParam()};
+    config.connection.servers[1] = {"127.0.0.2", 1, tcp ? game::TransportKind::Udp : game::TransportKind::Tcp};
+    app::LoadClientScene(client.scene(), config);
     ASSERT_TRUE(RunUntil([] { return gm() && gm()->MyShip; }));
   }
 
@@ -137,6 +132,17 @@ TEST_P(StandinServerTest, RefusedSignInsShowTheirTextOnTheLoginScreen) {
     EXPECT_FALSE(gm()->MyShip->GirisYapildi);
     EXPECT_TRUE(gm()->logincanvas->activeSelf());
   }
+}
+
+TEST_P(StandinServerTest, AClickedCellBecomesTheDestinationAndTheShipSailsThere) {
+  SignIn("captain", "sea salt");
+  ASSERT_TRUE(RunUntil([&] { return gm()->MyShip->GirisYapildi; }));
+  game::Player& ship = *gm()->MyShip;
+  const engine::Vector3Int cell{64, 60, 0};
+  const engine::Vector3 centre{(64 + 0.5f) * game::kSeaCellSize, (60 + 0.5f) * game::kSeaCellSize, 0};
+  ship.GetComponent<game::ClickToMove>()->sunucugemigezdir(cell);
+  ASSERT_TRUE(RunUntil([&] { return ship.gidileceksonkonum.get() == centre; }));
+  ASSERT_TRUE(RunUntil([&] { return ship.transform().position() == centre; })) << "the route ends on the cell's centre";
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, StandinServerTest,
