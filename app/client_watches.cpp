@@ -115,9 +115,12 @@ const game::Player* Ship() {
   return gm ? gm->MyShip.get() : nullptr;
 }
 
+// Where the ship stands, or that it is under way: a position at every step
+// of the way would flood the terminal.
 Reading ShipPosition(const engine::Scene&) {
   const game::Player* ship = Ship();
-  return ship ? Reading(Point(ship->transform().position())) : std::nullopt;
+  if (!ship) return std::nullopt;
+  return ship->isMoving ? "sailing" : Point(ship->transform().position());
 }
 
 Reading Destination(const engine::Scene&) {
@@ -138,7 +141,7 @@ std::vector<Watch> ClientWatches() {
       {"quit panel", QuitPanel},
       {"fps", FrameRate},
       {"destination", Destination},
-      {"ship", ShipPosition, true},
+      {"ship", ShipPosition},
   };
   for (std::size_t line = 0; line < game::kLogbookLines; ++line) watches.push_back(LogbookLine(line));
   return watches;

@@ -41,13 +41,23 @@ class ClientWatchesTest : public testing::Test {
   FrontEnd frontEnd{game.scene(), out, ClientWatches()};
 };
 
-TEST_F(ClientWatchesTest, TheShipsDestinationAndWhereItStands) {
-  ASSERT_TRUE(game.ConnectWithShip([](game::Player& ship) { ship.transform().SetPosition({120, 80, 0}); }));
+TEST_F(ClientWatchesTest, TheShipsDestinationAndWhereItStandsOrThatItSails) {
+  ASSERT_TRUE(game.ConnectWithShip([](game::Player& ship) {
+    ship.transform().SetPosition({120, 80, 0});
+    ship.hiz.Set(60);
+  }));
+  Frames(1);
+  EXPECT_TRUE(Printed(Lines(), "ship: 120, 80"));
+
+  // The route ends on the centre of the destination's cell.
   game.OnServer(*game.gm().MyShip)->gidileceksonkonum.Set({300.4f, 99.6f, 0});
   Frames(2);
-  const std::vector<std::string> lines = Lines();
+  std::vector<std::string> lines = Lines();
   EXPECT_TRUE(Printed(lines, "destination: 300, 100")) << testing::PrintToString(lines);
-  EXPECT_TRUE(Printed(lines, "ship: 120, 80")) << testing::PrintToString(lines);
+  EXPECT_TRUE(Printed(lines, "ship: sailing")) << testing::PrintToString(lines);
+  Frames(300);
+  lines = Lines();
+  EXPECT_EQ(lines.back(), "ship: 312, 88") << testing::PrintToString(lines);
 }
 
 TEST_F(ClientWatchesTest, LogbookPopupAndTheLinesOnceThePanelIsOpen) {

@@ -246,18 +246,6 @@ TEST_F(FrontEndTest, ShowsChangesAfterTheFrameAndEverythingOnRequest) {
   EXPECT_EQ(lines.back(), "status: Wrong | password");
 }
 
-TEST(View, SettledValuesArePrintedWhereTheyStop) {
-  int x = 0;
-  View view({{"ship", [&](const engine::Scene&) -> std::optional<std::string> { return std::to_string(x); }, true}});
-  testkit::World world;
-  std::vector<std::string> printed;
-  for (int at : {0, 1, 2, 2, 2, 5, 7, 7}) {
-    x = at;
-    for (const auto& line : view.Changes(world.scene())) printed.push_back(line);
-  }
-  EXPECT_EQ(printed, (std::vector<std::string>{"ship: 2", "ship: 7"}));
-}
-
 TEST(View, PlainLineDropsRichTextTagsOnly) {
   struct Case {
     std::string_view in;

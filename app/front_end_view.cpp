@@ -40,18 +40,15 @@ std::string Line(const std::string& label, const std::string& value) {
 
 }  // namespace
 
-View::View(std::vector<Watch> watches) : watches_(std::move(watches)), seen_(watches_.size()) {}
+View::View(std::vector<Watch> watches) : watches_(std::move(watches)), shown_(watches_.size()) {}
 
 std::vector<std::string> View::Changes(const engine::Scene& scene) {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < watches_.size(); ++i) {
     std::optional<std::string> value = watches_[i].read(scene);
     if (value) value = PlainLine(*value);
-    Seen& seen = seen_[i];
-    const bool steady = value == seen.last;
-    seen.last = value;
-    if ((watches_[i].settled && !steady) || value == seen.shown) continue;
-    seen.shown = value;
+    if (value == shown_[i]) continue;
+    shown_[i] = value;
     lines.push_back(Line(watches_[i].label, value ? *value : "-"));
   }
   return lines;

@@ -18,9 +18,6 @@ struct Watch {
   std::string label;
   // Nothing while it is not on the screen.
   std::function<std::optional<std::string>(const engine::Scene&)> read;
-  // Printed only once the value holds still for a frame, so that a moving
-  // ship is reported where it stops rather than at every step.
-  bool settled = false;
 };
 
 // Rich-text tags dropped and line breaks shown as " | ", so that a value
@@ -37,12 +34,9 @@ class View {
   std::vector<std::string> All(const engine::Scene& scene) const;
 
  private:
-  struct Seen {
-    std::optional<std::string> shown;
-    std::optional<std::string> last;
-  };
   std::vector<Watch> watches_;
-  std::vector<Seen> seen_;
+  // What each watch last printed; nothing while it is off the screen.
+  std::vector<std::optional<std::string>> shown_;
 };
 
 }  // namespace app
