@@ -72,7 +72,7 @@ class SignInServer {
  public:
   SignInServer(testkit::ScriptedServer& script, std::function<double()> clientNow)
       : script_(script), clientNow_(std::move(clientNow)) {
-    script.SpawnShipsFrom("Player", [this](engine::GameObject& ship) {
+    script.SpawnShipsFrom(std::string(kPlayerTemplate), [this](engine::GameObject& ship) {
       ship.GetComponent<Player>()->oyuncununid = playerId;
     });
     script.Answer<&ShipSignIn::KullaniciGiris>([this](net::NetworkConnection&, ShipSignIn& ship,

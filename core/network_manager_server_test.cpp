@@ -38,7 +38,7 @@ class ServerRulesTest : public ::testing::Test {
       server = s.CreateObject("NetworkManager")->AddComponent<ServingManager>();
     });
     server->SetTransport(std::make_unique<net::MemoryTransport>(hub));
-    server->playerTemplate = "Player";
+    server->playerTemplate = std::string(kPlayerTemplate);
     ASSERT_TRUE(server->StartServer());
   }
 

@@ -10,7 +10,7 @@
 namespace game {
 
 inline constexpr uint64_t kGameManagerSceneId = 1;
-inline constexpr std::string_view kPlayerTemplate = "Player";
+inline constexpr std::string_view kPlayerTemplate = "Oyuncu";
 inline constexpr std::string_view kSpeedEffectTemplate = "HizTasiEfekti";
 inline constexpr int kShipModels = 100;
 
