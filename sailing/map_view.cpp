@@ -21,7 +21,10 @@ constexpr int kRaidPicture = 21;
 constexpr int kTeamPicture = 22;
 
 std::string WorldMapLabel(int n) {
-  return n % 2 != 0 ? "(" + std::to_string(n / 2 + 1) + " / 1)" : "(" + std::to_string(n / 2) + " / 2)";
+  const bool odd = n % 2 != 0;
+  std::string label = "(";
+  label.append(std::to_string(odd ? n / 2 + 1 : n / 2)).append(odd ? " / 1)" : " / 2)");
+  return label;
 }
 
 }  // namespace
