@@ -16,10 +16,6 @@ namespace {
 
 std::string Text(const AccountScreens::Field& field) { return field ? field->text() : std::string(); }
 
-void SetActive(const AccountScreens::Panel& panel, bool active) {
-  if (panel) panel->SetActive(active);
-}
-
 }  // namespace
 
 void AccountScreens::Awake() { RegisterInvokable("SunucuyaGecBaglan", &AccountScreens::SunucuyaGecBaglan); }

@@ -22,10 +22,6 @@ void SetField(const engine::Ref<engine::InputField>& field, const std::string& t
   if (field) field->SetText(text);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 SavedLogins Logins() { return SavedLogins(ClientPrefs(), SavedLoginSeal()); }
 
 // The device facts the sign-in sends, with the game's stand-ins for facts
