@@ -15,7 +15,7 @@ constexpr int kPlayerOfflineText = 196;
 constexpr int kReportReceivedText = 194;
 
 void AddChatLine(GameManager& gm, const std::string& line) {
-  if (auto* chat = gm.Chat ? gm.Chat->GetComponent<ChatController>() : nullptr) chat->AddMessageToChat(line);
+  if (ChatController* chat = ChatOf(gm)) chat->AddMessageToChat(line);
 }
 
 std::string Look(const GameManager& gm, int textId) {

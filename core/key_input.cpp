@@ -21,8 +21,6 @@
 namespace game {
 namespace {
 
-ChatController* ChatOf(const GameManager& gm) { return gm.Chat ? gm.Chat->GetComponent<ChatController>() : nullptr; }
-
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
 
 // Gameplay keys are off while the player types into any field: the four
