@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-std::string FieldText(const engine::Ref<engine::InputField>& field) { return field ? field->text() : std::string(); }
 
 void SetField(const engine::Ref<engine::InputField>& field, const std::string& text) {
   if (field) field->SetText(text);
