@@ -105,7 +105,7 @@ void KeyCountResetOnClick::Update() {
 
 void DetachCameraForPanning(GameManager& gm) {
   if (gm.maincamera) {
-    if (auto* controller = gm.maincamera->GetComponent<KameraKontrol>()) controller->targetFollow.reset();
+    if (KameraKontrol* controller = CameraControlOf(gm)) controller->targetFollow.reset();
     gm.maincamera->transform().SetParent(nullptr);
   }
   gm.EkranKaydirmali = true;

@@ -138,4 +138,8 @@ void KamereOrtala(GameManager& gm) {
   if (auto* view = gm.GetComponent<MapView>()) view->KamereOrtala();
 }
 
+KameraKontrol* CameraControlOf(const GameManager& gm) {
+  return gm.maincamera ? gm.maincamera->GetComponent<KameraKontrol>() : nullptr;
+}
+
 }  // namespace game
