@@ -6,7 +6,6 @@
 #include "core/game_manager.h"
 #include "core/player.h"
 #include "engine/log.h"
-#include "engine/scene.h"
 #include "engine/transform.h"
 #include "pathfinding/route_planning.h"
 
