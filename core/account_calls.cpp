@@ -24,10 +24,6 @@ void Clear(std::initializer_list<const AccountScreens::Field*> fields) {
   }
 }
 
-void SetActive(const AccountScreens::Panel& panel, bool active) {
-  if (panel) panel->SetActive(active);
-}
-
 template <auto M, class... A>
 void SendOnAccounts(const AccountScreens& screens, A&&... args) {
   SendFrom<KullaniciKaydet, M>(screens, std::forward<A>(args)...);

@@ -12,15 +12,6 @@
 #include "engine/ui_selectable.h"
 
 namespace game {
-namespace {
-
-std::string Text(const AccountScreens::Field& field) { return field ? field->text() : std::string(); }
-
-void SetActive(const AccountScreens::Panel& panel, bool active) {
-  if (panel) panel->SetActive(active);
-}
-
-}  // namespace
 
 void AccountScreens::Awake() { RegisterInvokable("SunucuyaGecBaglan", &AccountScreens::SunucuyaGecBaglan); }
 
@@ -43,16 +34,17 @@ AccountScreens::Ship AccountScreens::Caller() {
 int AccountScreens::Version() const { return GameManager::gm ? GameManager::gm->Version : GameManager::kVersion; }
 
 void AccountScreens::KayitOl() {
-  const std::string name = Text(kullanicikayitadtext);
-  const std::string password = Text(kullanicikayitsifretext);
-  const std::string email = Text(kullaniciemailtext);
-  if (!Passes(CheckRegistration(name, password, Text(kullanicikayittekrarsifretext), email), kayitekranuyaritext)) {
+  const std::string name = FieldText(kullanicikayitadtext);
+  const std::string password = FieldText(kullanicikayitsifretext);
+  const std::string email = FieldText(kullaniciemailtext);
+  if (!Passes(CheckRegistration(name, password, FieldText(kullanicikayittekrarsifretext), email),
+              kayitekranuyaritext)) {
     return;
   }
   // The send button stays hidden for 5 s, whatever the reply.
   SetActive(EpostaYollaButonu, false);
   CmdKayitol(Caller(), name, Version(), NormaliseEmail(email), password,
-             NormalisePromotionCode(Text(promosyonCodeText)));
+             NormalisePromotionCode(FieldText(promosyonCodeText)));
   StartCoroutine(EpostaYollaButonunuGeriGetir());
 }
 
@@ -62,11 +54,11 @@ engine::Routine AccountScreens::EpostaYollaButonunuGeriGetir() {
 }
 
 void AccountScreens::KullaniciSifreDegistir() {
-  const std::string name = Text(KullaniciSifreDegistirAdText);
-  const std::string password = Text(KullaniciSifreDegistirSifreText);
-  const std::string fresh = Text(KullaniciSifreDegistirYeniSifreText);
-  const std::string email = Text(KullaniciSifreDegistirEmailText);
-  if (!Passes(CheckPasswordChange(name, password, fresh, Text(KullaniciSifreDegistirYeniSifreTekrarText), email),
+  const std::string name = FieldText(KullaniciSifreDegistirAdText);
+  const std::string password = FieldText(KullaniciSifreDegistirSifreText);
+  const std::string fresh = FieldText(KullaniciSifreDegistirYeniSifreText);
+  const std::string email = FieldText(KullaniciSifreDegistirEmailText);
+  if (!Passes(CheckPasswordChange(name, password, fresh, FieldText(KullaniciSifreDegistirYeniSifreTekrarText), email),
               KullaniciSifreDegistirUyariEkrani)) {
     return;
   }
@@ -74,11 +66,11 @@ void AccountScreens::KullaniciSifreDegistir() {
 }
 
 void AccountScreens::KullaniciAdiDegistir() {
-  const std::string name = Text(KullaniciAdDegistirAdText);
-  const std::string password = Text(KullaniciAdDegistirSifreText);
-  const std::string fresh = Text(KullaniciAdDegistirYeniAdText);
-  const std::string email = Text(KullaniciAdDegistirEmailText);
-  if (!Passes(CheckNameChange(name, password, fresh, Text(KullaniciAdDegistirYeniAdTekrarText), email),
+  const std::string name = FieldText(KullaniciAdDegistirAdText);
+  const std::string password = FieldText(KullaniciAdDegistirSifreText);
+  const std::string fresh = FieldText(KullaniciAdDegistirYeniAdText);
+  const std::string email = FieldText(KullaniciAdDegistirEmailText);
+  if (!Passes(CheckNameChange(name, password, fresh, FieldText(KullaniciAdDegistirYeniAdTekrarText), email),
               KullaniciAdDegistirUyariEkrani)) {
     return;
   }
@@ -86,31 +78,31 @@ void AccountScreens::KullaniciAdiDegistir() {
 }
 
 void AccountScreens::SifreSifirla() {
-  const std::string email = Text(SifreIstekEmailText);
+  const std::string email = FieldText(SifreIstekEmailText);
   if (!Passes(CheckForgottenAccount(email), SifreIstekUyariEkrani)) return;
   CmdSifreIstegiBasla(Caller(), Version(), NormaliseEmail(email));
 }
 
 void AccountScreens::HesapSil() {
-  const std::string name = Text(hesapSilAdText);
-  const std::string password = Text(hesapSilSifreText);
-  const std::string email = Text(hesapSilEmailText);
+  const std::string name = FieldText(hesapSilAdText);
+  const std::string password = FieldText(hesapSilSifreText);
+  const std::string email = FieldText(hesapSilEmailText);
   if (!Passes(CheckAccountDeletion(name, password, email), hesapSilUyariEkrani)) return;
   CmdHesapSilBasla(Caller(), name, password, Version(), email);
 }
 
 // The code steps check nothing: the server decides, empty fields included.
 void AccountScreens::HesapSilKaydet() {
-  SunucuHesapSilKaydet(Caller(), Text(hesapSilAdText), Text(hesapSilSifreText), Text(hesapSilEmailText),
-                       Text(hesapSilOnaylamaKoduText));
+  SunucuHesapSilKaydet(Caller(), FieldText(hesapSilAdText), FieldText(hesapSilSifreText), FieldText(hesapSilEmailText),
+                       FieldText(hesapSilOnaylamaKoduText));
 }
 
 void AccountScreens::MailDegistir() {
-  const std::string name = Text(MailDegistirAdText);
-  const std::string password = Text(MailDegistirSifreText);
-  const std::string fresh = Text(MailDegistirYeniMailText);
-  const std::string current = Text(MailDegistirEmailText);
-  if (!Passes(CheckEmailChange(name, password, fresh, Text(MailDegistirYeniMailTekrarText), current),
+  const std::string name = FieldText(MailDegistirAdText);
+  const std::string password = FieldText(MailDegistirSifreText);
+  const std::string fresh = FieldText(MailDegistirYeniMailText);
+  const std::string current = FieldText(MailDegistirEmailText);
+  if (!Passes(CheckEmailChange(name, password, fresh, FieldText(MailDegistirYeniMailTekrarText), current),
               MailDegistirUyariEkrani)) {
     return;
   }
@@ -118,14 +110,15 @@ void AccountScreens::MailDegistir() {
 }
 
 void AccountScreens::MailDegistirKaydet() {
-  SunucuMailDegistirKaydet(Caller(), Text(MailDegistirAdText), Text(MailDegistirSifreText),
-                           Text(MailDegistirYeniMailText), Text(MailDegistirOnaylamaKoduText),
-                           Text(YeniMailDegistirOnaylamaKoduText));
+  SunucuMailDegistirKaydet(Caller(), FieldText(MailDegistirAdText), FieldText(MailDegistirSifreText),
+                           FieldText(MailDegistirYeniMailText), FieldText(MailDegistirOnaylamaKoduText),
+                           FieldText(YeniMailDegistirOnaylamaKoduText));
 }
 
 // Only a mark on the form: the registration sends the code whatever it shows.
 void AccountScreens::PromosyonKodunuKontrolEt() {
-  const bool known = ConnectionSettings::Current().IsPromotionCode(NormalisePromotionCode(Text(promosyonCodeText)));
+  const bool known =
+      ConnectionSettings::Current().IsPromotionCode(NormalisePromotionCode(FieldText(promosyonCodeText)));
   SetActive(promosyonCodePlaceOnay, known);
   SetActive(promosyonCodePlaceIptal, !known);
 }

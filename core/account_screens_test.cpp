@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/connection_fixture.h"
 #include "core/connection_settings.h"
 #include "engine/device.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -1,6 +1,5 @@
-#include <utility>
-
 #include "core/admin_panel.h"
+#include "core/feature_requests.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/player.h"
@@ -15,13 +14,8 @@ constexpr int kChatClosedText = 195;
 constexpr int kPlayerOfflineText = 196;
 constexpr int kReportReceivedText = 194;
 
-template <auto M, class... A>
-void Send(const engine::Component& on, A&&... args) {
-  if (auto* ship = on.GetComponent<Player>()) net::SendRequest<M>(*ship, std::forward<A>(args)...);
-}
-
 void AddChatLine(GameManager& gm, const std::string& line) {
-  if (auto* chat = gm.Chat ? gm.Chat->GetComponent<ChatController>() : nullptr) chat->AddMessageToChat(line);
+  if (ChatController* chat = ChatOf(gm)) chat->AddMessageToChat(line);
 }
 
 std::string Look(const GameManager& gm, int textId) {
@@ -45,31 +39,31 @@ void AdminPanelCalls::RegisterCalls(net::RemoteCalls calls) {
 }
 
 void AdminPanelCalls::OyuncuBanla(int32_t banlanacakkisiid, std::string mesaj, int32_t banSuresi) {
-  Send<&AdminPanelCalls::OyuncuBanla>(*this, banlanacakkisiid, mesaj, banSuresi);
+  SendOnShip<&AdminPanelCalls::OyuncuBanla>(*this, banlanacakkisiid, mesaj, banSuresi);
 }
 
 void AdminPanelCalls::MesajSikayet(int32_t sikayetKisiID, std::string mesaj) {
-  Send<&AdminPanelCalls::MesajSikayet>(*this, sikayetKisiID, mesaj);
+  SendOnShip<&AdminPanelCalls::MesajSikayet>(*this, sikayetKisiID, mesaj);
 }
 
 void AdminPanelCalls::OyuncuKickle(int32_t kickKisiID, std::string mesaj) {
-  Send<&AdminPanelCalls::OyuncuKickle>(*this, kickKisiID, mesaj);
+  SendOnShip<&AdminPanelCalls::OyuncuKickle>(*this, kickKisiID, mesaj);
 }
 
 void AdminPanelCalls::AdminOyuncuIPBanlaSQL(std::string banlanacakkisiip) {
-  Send<&AdminPanelCalls::AdminOyuncuIPBanlaSQL>(*this, banlanacakkisiip);
+  SendOnShip<&AdminPanelCalls::AdminOyuncuIPBanlaSQL>(*this, banlanacakkisiip);
 }
 
 void AdminPanelCalls::AdminPanelYapilacaklarSQL(int32_t gelenKod) {
-  Send<&AdminPanelCalls::AdminPanelYapilacaklarSQL>(*this, gelenKod);
+  SendOnShip<&AdminPanelCalls::AdminPanelYapilacaklarSQL>(*this, gelenKod);
 }
 
 void AdminPanelCalls::AdminPanelYapilacaklarCokluSQL(int32_t gelenOyuncuID, int32_t gelenIslem, int32_t gelenMiktar) {
-  Send<&AdminPanelCalls::AdminPanelYapilacaklarCokluSQL>(*this, gelenOyuncuID, gelenIslem, gelenMiktar);
+  SendOnShip<&AdminPanelCalls::AdminPanelYapilacaklarCokluSQL>(*this, gelenOyuncuID, gelenIslem, gelenMiktar);
 }
 
 void AdminPanelCalls::AdminPanelYapilacaklarCokluStringSQL(int32_t gelenIslem, std::string deger) {
-  Send<&AdminPanelCalls::AdminPanelYapilacaklarCokluStringSQL>(*this, gelenIslem, deger);
+  SendOnShip<&AdminPanelCalls::AdminPanelYapilacaklarCokluStringSQL>(*this, gelenIslem, deger);
 }
 
 void AdminPanelCalls::AdminPanelDonenVeriSonucu(std::string yazdir) {

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "core/connection_fixture.h"
 #include "core/connection_settings.h"
 #include "core/quit_logout.h"
 #include "core/server_choice.h"
@@ -14,6 +13,7 @@
 #include "net/multiplex_transport.h"
 #include "net/tcp_transport.h"
 #include "net/udp_transport.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/connection_fixture.h"
 #include "core/neighbour_calls.h"
 #include "engine/material.h"
 #include "engine/renderers.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

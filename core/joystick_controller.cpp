@@ -19,9 +19,7 @@ constexpr float kSpeedOne = 25;
 
 void JoystickController::Start() {
   kameraHareketEtsinmi = false;
-  if (GameManager* gm = GameManager::gm.get(); gm && gm->maincamera) {
-    kamera = gm->maincamera->GetComponent<KameraKontrol>();
-  }
+  if (GameManager* gm = GameManager::gm.get()) kamera = CameraControlOf(*gm);
   joystickBackground = GetComponent<engine::RectTransform>();
   if (transform().childCount() > 0) {
     joystickHandle = transform().GetChild(0)->GetComponent<engine::RectTransform>();

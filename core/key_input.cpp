@@ -21,11 +21,7 @@
 namespace game {
 namespace {
 
-ChatController* ChatOf(const GameManager& gm) { return gm.Chat ? gm.Chat->GetComponent<ChatController>() : nullptr; }
-
 bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
-
-bool Shown(const PanelList& panels, size_t i) { return i < panels.size() && Shown(panels[i]); }
 
 // Gameplay keys are off while the player types into any field: the four
 // the game names (the coordinate and player-locator fields) and every other
@@ -38,8 +34,8 @@ bool TypingInField(const GameManager& gm) {
 bool GameplayKeysOn(const GameManager& gm, const KeyInput& keys) {
   const ChatController* chat = ChatOf(gm);
   return !TypingInField(gm) && !(chat && chat->isInputActive) && !Shown(gm.botKontrolArayuzObje) &&
-         keys.tusaBasmaSayaci <= KeyInput::kKeyActionLimit && !Shown(gm.anaMenuKapanacakObjeler, 0) &&
-         !Shown(gm.anaMenuKapanacakObjeler, 1);
+         keys.tusaBasmaSayaci <= KeyInput::kKeyActionLimit && !PanelShown(gm.anaMenuKapanacakObjeler, 0) &&
+         !PanelShown(gm.anaMenuKapanacakObjeler, 1);
 }
 
 BoundKeys BoundKeysOf(const GameManager& gm) {
@@ -109,7 +105,7 @@ void KeyCountResetOnClick::Update() {
 
 void DetachCameraForPanning(GameManager& gm) {
   if (gm.maincamera) {
-    if (auto* controller = gm.maincamera->GetComponent<KameraKontrol>()) controller->targetFollow.reset();
+    if (KameraKontrol* controller = CameraControlOf(gm)) controller->targetFollow.reset();
     gm.maincamera->transform().SetParent(nullptr);
   }
   gm.EkranKaydirmali = true;

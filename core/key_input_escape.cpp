@@ -6,18 +6,20 @@
 namespace game {
 namespace {
 
-bool Shown(const PanelList& panels, size_t i) { return i < panels.size() && panels[i] && panels[i]->activeInHierarchy(); }
-
 void SetShown(const PanelList& panels, size_t i, bool shown) {
   if (i < panels.size() && panels[i]) panels[i]->SetActive(shown);
 }
 
 }  // namespace
 
+bool PanelShown(const PanelList& panels, size_t i) {
+  return i < panels.size() && panels[i] && panels[i]->activeInHierarchy();
+}
+
 bool WalkPanelsOnEscape(const PanelList& arayuz, const PanelList& anaMenu) {
-  if (Shown(anaMenu, 0) && Shown(arayuz, 0)) return true;
+  if (PanelShown(anaMenu, 0) && PanelShown(arayuz, 0)) return true;
   for (size_t i = 0; i < arayuz.size(); ++i) {
-    bool wasShown = Shown(arayuz, i);
+    bool wasShown = PanelShown(arayuz, i);
     SetShown(arayuz, i, false);
     if (wasShown) {
       SetShown(arayuz, 0, true);

@@ -1,6 +1,7 @@
 #pragma once
 // What the Escape key closes: the open interface panel, else the main-menu
 // panels, and any tooltips left on screen.
+#include <cstddef>
 #include <vector>
 
 #include "engine/ref.h"
@@ -13,6 +14,9 @@ class Scene;
 namespace game {
 
 using PanelList = std::vector<engine::Ref<engine::GameObject>>;
+
+// The panel at i is in the scene and shown; an index past the list reads as hidden.
+bool PanelShown(const PanelList& panels, size_t i);
 
 // True when the first interface panel and the first main-menu panel are both
 // shown: then the caller closes both groups at once and nothing here moves.

@@ -3,7 +3,7 @@
 // the next sign-in, and a second device takes the ship over.
 #include <gtest/gtest.h>
 
-#include "core/connection_fixture.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

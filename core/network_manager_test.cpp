@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/connection_fixture.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

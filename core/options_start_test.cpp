@@ -2,9 +2,9 @@
 // saved login chosen last.
 #include <gtest/gtest.h>
 
-#include "core/connection_fixture.h"
 #include "core/saved_logins.h"
 #include "engine/ui_input_field.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,6 @@ namespace engine {
 class GameObject;
 class Label;
 class SpriteRenderer;
-class Tilemap;
 }  // namespace engine
 
 namespace game {
@@ -90,7 +88,6 @@ class Player : public net::NetworkBehaviour {
   engine::Ref<engine::SpriteRenderer> spriteRenderer;
   // The model's effect, while the model has one and the option is on.
   engine::Ref<engine::GameObject> ozelGemiEfekt;
-  std::shared_ptr<engine::Tilemap> tilemap;
   std::deque<engine::Vector3> path;
   // The per-frame movement sails toward gidilecekkonum only while set.
   bool isMoving = false;

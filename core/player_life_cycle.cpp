@@ -33,7 +33,6 @@ void Player::Awake() {
 }
 
 void Player::Start() {
-  if (GameManager* gm = GameManager::gm.get()) tilemap = gm->tilemap;
   if (isServer()) StartOnServer();
   if (isLocalPlayer()) {
     StartAsLocalShip();

@@ -12,10 +12,6 @@
 namespace game {
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 ShipQuit* QuitCallsOf(const engine::Ref<Player>& ship) { return ship ? ship->GetComponent<ShipQuit>() : nullptr; }
 
 }  // namespace

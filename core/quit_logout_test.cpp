@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/connection_fixture.h"
 #include "engine/ui_selectable.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -10,12 +10,12 @@
 namespace game {
 namespace {
 
-// net/remote_calls.txt lists every call of the program; a change to the
+// remote_calls.txt beside this test lists every call of the program; a change to the
 // registry must change the listing with it.
 TEST(RemoteCallListing, RegistryMatchesTheGoldenListingWithDistinctCallIds) {
   RegisterRemoteCalls();
   const auto& registry = net::RemoteCallRegistry::Global();
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "net" / "remote_calls.txt";
+  const auto path = std::filesystem::path(__FILE__).parent_path() / "remote_calls.txt";
   std::ifstream file(path);
   ASSERT_TRUE(file) << path;
   std::stringstream golden;

@@ -16,14 +16,9 @@
 namespace game {
 namespace {
 
-std::string FieldText(const engine::Ref<engine::InputField>& field) { return field ? field->text() : std::string(); }
 
 void SetField(const engine::Ref<engine::InputField>& field, const std::string& text) {
   if (field) field->SetText(text);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 SavedLogins Logins() { return SavedLogins(ClientPrefs(), SavedLoginSeal()); }

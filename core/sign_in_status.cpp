@@ -13,10 +13,6 @@ constexpr int kWrongCredentials = 45;
 constexpr int kSignedInElsewhere = 14;
 constexpr int kNotCurrentVersion = 13;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void SignInScreen::Awake() {}

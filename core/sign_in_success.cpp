@@ -14,10 +14,6 @@
 namespace game {
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // The camera object's behaviours are switched on; its transform is no
 // behaviour and stays as it is.
 void EnableBehaviours(engine::GameObject& object) {

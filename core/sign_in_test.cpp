@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/connection_fixture.h"
 #include "core/connection_settings.h"
 #include "core/saved_logins.h"
 #include "core/server_choice.h"
@@ -10,6 +9,7 @@
 #include "engine/renderers.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
+#include "testing/game/connection_fixture.h"
 
 namespace game::testing {
 namespace {

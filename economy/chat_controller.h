@@ -6,6 +6,8 @@
 
 namespace game {
 
+class GameManager;
+
 class ChatController : public engine::Component {
  public:
   // Ends typing in the chat input.
@@ -18,5 +20,8 @@ class ChatController : public engine::Component {
   // The chat input has the focus.
   bool isInputActive = false;
 };
+
+// The controller on GameManager's chat object; none while the scene lacks one.
+ChatController* ChatOf(const GameManager& gm);
 
 }  // namespace game

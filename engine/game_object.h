@@ -75,6 +75,11 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
 };
 
+// Screens hold objects the scene may lack or have destroyed; those are passed over.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 template <class T>
 T* Component::GetComponent() const {
   return owner_->GetComponent<T>();

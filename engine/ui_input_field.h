@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ref.h"
 #include "engine/ui_event.h"
 #include "engine/ui_handlers.h"
 #include "engine/ui_selectable.h"
@@ -51,5 +52,8 @@ class InputField : public Selectable, public IUpdateSelectedHandler {
   int limit_ = 0;
   bool focused_ = false;
 };
+
+// What was typed into a field the scene may lack or have destroyed; "" without one.
+inline std::string FieldText(const Ref<InputField>& field) { return field ? field->text() : std::string(); }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "core/game_manager.h"
 #include "core/player.h"
 #include "engine/log.h"
-#include "engine/scene.h"
 #include "engine/transform.h"
 #include "pathfinding/route_planning.h"
 
@@ -27,10 +26,7 @@ void PlayerRoute::SyncGemiyiKonumaYolla(engine::Vector3, engine::Vector3) {
   Player* ship = Ship();
   if (!ship) return;
   if (!tilemap) {
-    for (GameManager* gm : scene().FindObjectsOfType<GameManager>(true)) {
-      tilemap = gm->tilemap;
-      break;
-    }
+    if (GameManager* gm = GameManager::gm.get()) tilemap = gm->tilemap;
   }
   if (!tilemap) {
     engine::Log::Error("SyncGemiyiKonumaYolla: no world tilemap; route not planned.");

@@ -20,8 +20,7 @@ class PlayerRoute : public engine::Component {
   // The wait between legs, one for the whole class: 0.5 s of game time.
   static constexpr engine::WaitForSeconds waithalfsecond{0.5f};
 
-  // The world tilemap. Set when the ship starts; a destination that arrives
-  // before that takes GameManager's.
+  // The world tilemap, taken from GameManager by the first destination.
   std::shared_ptr<const engine::Tilemap> tilemap;
   engine::Coroutine currentPathfinding;
   // Pass counter of the probe loop and of the leg builder's two loops.

@@ -27,11 +27,6 @@ void LogGuard(int passes, int oyuncununid) {
                      std::to_string(oyuncununid));
 }
 
-float SqrDistance(engine::Vector3 a, engine::Vector3 b) {
-  engine::Vector3 d = a - b;
-  return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 }  // namespace
 
 WorldRoute BuildIsoZigZagPath(const engine::Tilemap& tilemap, TileCell start, TileCell goal, int& yolBulmaPatlamasin,
@@ -111,7 +106,7 @@ bool PlanWaypoints(const engine::Tilemap& tilemap, engine::Vector3 shipPosition,
   if (d > kProbeThreshold) {
     yolBulmaPatlamasin = 0;
     engine::Vector3 probe = tilemap.GetCellCenterWorld(startCell);
-    while (SqrDistance(probe, targetCentre) > kArrivedSqr) {
+    while ((probe - targetCentre).SqrMagnitude() > kArrivedSqr) {
       ++yolBulmaPatlamasin;
       probe.x += std::clamp(targetCentre.x - probe.x, -kProbeStep, kProbeStep);
       probe.y += std::clamp(targetCentre.y - probe.y, -kProbeStep, kProbeStep);

@@ -25,7 +25,7 @@ constexpr std::array<CurvePoint, 8> kExtraHeightCurve = {
     {{80, 14.75f}, {160, 13.75f}, {320, 12}, {640, 9.75f}, {1280, 6.75f}, {2560, 4.25f}, {4740, 3}, {18565, 0}}};
 
 bool ChatHasFocus(const GameManager& gm) {
-  const ChatController* chat = gm.Chat ? gm.Chat->GetComponent<ChatController>() : nullptr;
+  const ChatController* chat = ChatOf(gm);
   return chat && chat->isInputActive;
 }
 
@@ -136,6 +136,10 @@ void KameraKontrol::JoystickHareket(float GelenX, float GelenY) {
 
 void KamereOrtala(GameManager& gm) {
   if (auto* view = gm.GetComponent<MapView>()) view->KamereOrtala();
+}
+
+KameraKontrol* CameraControlOf(const GameManager& gm) {
+  return gm.maincamera ? gm.maincamera->GetComponent<KameraKontrol>() : nullptr;
 }
 
 }  // namespace game

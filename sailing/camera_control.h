@@ -74,4 +74,7 @@ class KameraKontrol : public engine::Component {
 // camera.
 void KamereOrtala(GameManager& gm);
 
+// The controller on GameManager's main camera; none while the scene lacks either.
+KameraKontrol* CameraControlOf(const GameManager& gm);
+
 }  // namespace game

@@ -31,7 +31,7 @@ std::string WorldMapLabel(int n) {
 
 KameraKontrol* MapView::CameraControl() const {
   const GameManager* gm = GameManager::gm.get();
-  return gm && gm->maincamera ? gm->maincamera->GetComponent<KameraKontrol>() : nullptr;
+  return gm ? CameraControlOf(*gm) : nullptr;
 }
 
 void MapView::OrtalamaTusuGorunurlugunuAyarla(bool gelenDeger) {

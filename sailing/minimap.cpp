@@ -20,7 +20,7 @@ constexpr float kCameraZ = -10;
 
 void MiniMap::Start() {
   const GameManager* gm = GameManager::gm.get();
-  if (gm && gm->maincamera) gizlimaincamera = gm->maincamera->GetComponent<KameraKontrol>();
+  if (gm) gizlimaincamera = CameraControlOf(*gm);
 }
 
 void MiniMap::OnPointerEnter(engine::PointerEventData&) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/strings.h"
 #include "texts/placeholders.h"
 #include "texts/text_table.h"
 
@@ -41,17 +42,6 @@ std::size_t Count(std::string_view text, std::string_view what) {
     ++n;
   }
   return n;
-}
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos;
-       at = text.find(separator)) {
-    parts.push_back(text.substr(0, at));
-    text.remove_prefix(at + separator.size());
-  }
-  parts.push_back(text);
-  return parts;
 }
 
 class LanguageRow : public testing::TestWithParam<int> {
@@ -106,7 +96,7 @@ TEST_P(LanguageRow, KeepsEnglishsLineBreaks) {
 }
 
 TEST_P(LanguageRow, RulesTextIs29BlocksWithoutOtherLineBreaks) {
-  const std::vector<std::string_view> blocks = Split(Text(32), "\n\n");
+  const std::vector<std::string> blocks = engine::Split(Text(32), "\n\n");
   EXPECT_EQ(blocks.size(), 29u);
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     EXPECT_FALSE(blocks[i].empty()) << "block " << i + 1;
@@ -116,7 +106,7 @@ TEST_P(LanguageRow, RulesTextIs29BlocksWithoutOtherLineBreaks) {
 
 TEST_P(LanguageRow, IslandBonusesKeepTheirBullets) {
   for (int id : {249, 250}) {
-    const std::vector<std::string_view> lines = Split(Text(id), "\n");
+    const std::vector<std::string> lines = engine::Split(Text(id), "\n");
     ASSERT_EQ(lines.size(), 3u) << "TextId " << id;
     EXPECT_TRUE(lines[1].starts_with("\xE2\x80\xA2 ")) << "TextId " << id << ": " << lines[1];
     EXPECT_TRUE(lines[2].starts_with("\xE2\x80\xA2 ")) << "TextId " << id << ": " << lines[2];
