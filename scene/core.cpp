@@ -18,6 +18,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
@@ -114,6 +115,11 @@ void BuildGameCanvas(SceneBuilder& b, GameManager& gm, Logbook& logbook) {
   engine::GameObject& popup = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("SonOlaylar", canvas), {0, 460}, {700, 60}).gameObject());
   logbook.SonOlaylarText = &b.Placed(b.Ui<engine::Text>("Text", popup), {0, 0}, {680, 50});
   engine::GameObject& logbookPanel = b.Inactive(b.At("SeyirDefteri", canvas));
+  // The logbook opens and closes from a button on the game screen.
+  b.Ui<engine::Button>("SeyirDefteriButon", canvas).onClick.AddPersistentListener(
+      [helpers = engine::Ref(gm.GetComponent<ScreenHelpers>()), panel = engine::Ref(&logbookPanel)] {
+        if (helpers) helpers->ObjeyiAcKapat(panel.get());
+      });
   for (int line = 0; line < kLogbookLines; ++line) {
     logbook.SeyirDefteriText[static_cast<size_t>(line)] = &b.Ui<engine::Text>("Satir" + std::to_string(line), logbookPanel);
   }
