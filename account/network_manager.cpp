@@ -158,8 +158,12 @@ void OyunNetworkManager::GirisButonundanGirisYap(const std::string& kullaniciAdi
   kayitliCihazBilgi = cihazBilgi;
   kayitliCihazTipi = cihazTipi;
   girisBilgileriKayitli = true;
-  // When it cannot go yet, the next connection sends it.
-  KullaniciGirisKomutunuGonder();
+  // When it cannot go yet, the next connection sends it; on a connection
+  // whose ship has not arrived yet, the ship's arrival does, or the press
+  // would be lost without a word.
+  if (!KullaniciGirisKomutunuGonder() && ClientConnected() && !otomatikGirisCoroutine) {
+    otomatikGirisCoroutine = StartCoroutine(YenidenBaglantiSonrasiOtomatikGiris());
+  }
 }
 
 bool OyunNetworkManager::KullaniciGirisKomutunuGonder() {

@@ -70,6 +70,17 @@ TEST_F(OyunNetworkManagerTest, SignInPressedBeforeTheConnectionGoesOutAQuarterSe
   EXPECT_LE(heard[0].clientRealTime, shipAt + 0.25 + 3 * testkit::World::kFrame);
 }
 
+// Between the connection and the ship's arrival there is no ship to send it
+// on, and no next connection would come to send it.
+TEST_F(OyunNetworkManagerTest, SignInPressedBeforeTheShipArrivesGoesOutWhenItDoes) {
+  ASSERT_TRUE(RunUntil([&] { return Connected(); }));
+  ASSERT_EQ(LocalShip(), nullptr);
+  SignIn();
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+  RunFor(2);
+  EXPECT_EQ(heard.size(), 1u);
+}
+
 TEST_F(OyunNetworkManagerTest, SilenceOfTenSecondsReconnectsAndSignsInAgain) {
   SignedIn();
   script.FallSilent();

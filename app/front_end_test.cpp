@@ -488,21 +488,27 @@ TEST(View, PrintsByTheWatchsRule) {
   struct Step {
     std::string value;
     int sets;
+    int frames;
     std::vector<std::string> printed;
   };
   const Step steps[] = {
-      {"60 FPS 12 MS", 0, {"fps: 60 FPS 12 MS", "camera: 60 FPS 12 MS", "status: 60 FPS 12 MS"}},
-      {"61 FPS 13 MS", 0, {"status: 61 FPS 13 MS"}},
-      {"61 FPS 13 MS", 1, {"camera: 61 FPS 13 MS", "status: 61 FPS 13 MS"}},
-      {"59 FPS 13 MS", 1, {"fps: 59 FPS 13 MS", "status: 59 FPS 13 MS"}},
-      {"59 FPS 13 MS", 1, {"camera: 59 FPS 13 MS"}},
-      {"59 FPS 13 MS", 1, {}},
-      {"59 FPS 13 MS", 2, {"status: 59 FPS 13 MS"}},
+      {"60 FPS 12 MS", 0, 1, {"fps: 60 FPS 12 MS", "camera: 60 FPS 12 MS", "status: 60 FPS 12 MS"}},
+      {"61 FPS 13 MS", 0, 1, {"status: 61 FPS 13 MS"}},
+      {"61 FPS 13 MS", 1, 1, {"status: 61 FPS 13 MS"}},
+      {"61 FPS 13 MS", 1, View::kSettledFrames - 2, {}},
+      {"61 FPS 13 MS", 1, 1, {"camera: 61 FPS 13 MS"}},
+      {"59 FPS 13 MS", 1, 1, {"fps: 59 FPS 13 MS", "status: 59 FPS 13 MS"}},
+      {"59 FPS 13 MS", 1, View::kSettledFrames, {"camera: 59 FPS 13 MS"}},
+      {"59 FPS 13 MS", 2, 1, {"status: 59 FPS 13 MS"}},
   };
   for (const Step& step : steps) {
     value = step.value;
     sets = step.sets;
-    EXPECT_EQ(view.Changes(world.scene()), step.printed) << step.value << " set " << step.sets;
+    std::vector<std::string> printed;
+    for (int frame = 0; frame < step.frames; ++frame) {
+      for (std::string& line : view.Changes(world.scene())) printed.push_back(line);
+    }
+    EXPECT_EQ(printed, step.printed) << step.value << " set " << step.sets;
   }
 }
 

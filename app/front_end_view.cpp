@@ -56,7 +56,7 @@ View::View(std::vector<Watch> watches) : watches_(std::move(watches)), seen_(wat
 
 bool View::Prints(const Watch& watch, Seen& seen, const std::optional<std::string>& value, int setCount) const {
   const bool setAgain = setCount != seen.setCount;
-  const std::optional<std::string> before = seen.read;
+  seen.still = value == seen.read ? seen.still + 1 : 0;
   seen.read = value;
   seen.setCount = setCount;
   if (!value || !seen.printed) return value != seen.printed;
@@ -64,7 +64,7 @@ bool View::Prints(const Watch& watch, Seen& seen, const std::optional<std::strin
   switch (watch.shown) {
     case Watch::Shown::Changes: return *value != *seen.printed;
     case Watch::Shown::Coarse: return WithoutLastDigits(*value) != WithoutLastDigits(*seen.printed);
-    case Watch::Shown::Settled: return value == before && *value != *seen.printed;
+    case Watch::Shown::Settled: return seen.still >= kSettledFrames && *value != *seen.printed;
   }
   return false;
 }

@@ -21,8 +21,8 @@ struct Watch {
     // A value that changes every second (a frame rate): only a change beyond
     // the last digit of its numbers.
     Coarse,
-    // A value that moves for a while (the camera's glide): once it holds
-    // still for a frame.
+    // A value that moves for a while (the camera's glide): once it has held
+    // still for View::kSettledFrames frames.
     Settled,
   };
 
@@ -47,6 +47,10 @@ std::string PlainLine(std::string_view text);
 
 class View {
  public:
+  // Half a second at the usual frame rate: a glide that eases out crawls a
+  // unit every few frames before it stops.
+  static constexpr int kSettledFrames = 30;
+
   explicit View(std::vector<Watch> watches);
 
   // "label: value" for every change since the last call.
@@ -58,8 +62,10 @@ class View {
   struct Seen {
     // What was last printed; nothing while it is off the screen.
     std::optional<std::string> printed;
-    // What was read last frame, and the count of sets then.
+    // What was read last frame, for how many frames before it the same,
+    // and the count of sets then.
     std::optional<std::string> read;
+    int still = 0;
     int setCount = 0;
   };
   bool Prints(const Watch& watch, Seen& seen, const std::optional<std::string>& value, int setCount) const;

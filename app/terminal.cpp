@@ -6,6 +6,7 @@
 // libedit's readline interface wants stdio declared first.
 #include <editline/readline.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -36,7 +37,17 @@ class EditedTerminal : public Terminal {
     for (int i = 0; i < kCharsPerPoll && !ended_; ++i) {
       pollfd p{STDIN_FILENO, POLLIN, 0};
       if (poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR))) break;
+      const std::size_t before = lines_.size();
       rl_callback_read_char();
+      finished_ = false;
+      // After a finished line libedit leaves the terminal to the kernel's
+      // own line editing until the next line starts; starting it at once
+      // keeps the keys of the next line coming one by one.
+      if (lines_.size() != before && !ended_) {
+        rl_callback_handler_remove();
+        rl_callback_handler_install(kPrompt, &EditedTerminal::OnLine);
+        finished_ = true;
+      }
     }
     return std::move(lines_);
   }
@@ -44,11 +55,17 @@ class EditedTerminal : public Terminal {
 
   void Write(std::string_view text) override {
     if (text.empty()) return;
-    // Clears the line being typed, writes above it, and draws it again.
+    // Clears the line being typed, writes above it, and draws the prompt
+    // and the line again with the cursor where it was, as libedit left it.
+    // Until the next key, libedit's buffer still holds the finished line.
+    const std::string typed =
+        finished_ || !rl_line_buffer ? "" : std::string(rl_line_buffer, static_cast<std::size_t>(std::max(rl_end, 0)));
     std::fputs("\r\x1b[K", stdout);
     std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputs(kPrompt, stdout);
+    std::fwrite(typed.data(), 1, typed.size(), stdout);
+    if (!finished_ && rl_end > rl_point) std::fprintf(stdout, "\x1b[%dD", rl_end - rl_point);
     std::fflush(stdout);
-    rl_forced_update_display();
   }
 
  private:
@@ -71,6 +88,7 @@ class EditedTerminal : public Terminal {
   static inline EditedTerminal* current = nullptr;
   std::vector<LineReader::Line> lines_;
   bool ended_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace
