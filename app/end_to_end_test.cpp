@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/test_process.h"
 
@@ -59,6 +62,24 @@ class EndToEndTest : public testing::Test {
     return port;
   }
 
+  // Starts the server on free ports; the UDP port it found, or 0.
+  int StartServer() {
+    server.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                            "--udp-port", "0", "--tcp-port", "0"});
+    if (!server->started()) return 0;
+    const auto listening = server->WaitForLine("standin-server: listening on", kWait);
+    return listening ? UdpPort(*listening) : 0;
+  }
+  std::unique_ptr<ChildProcess> StartClient(int port) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--script"});
+  }
+  void StopServer() {
+    server->Signal(SIGTERM);
+    EXPECT_TRUE(server->WaitForLine("standin-server: stopped", kWait));
+    EXPECT_EQ(server->WaitForExit(kWait), 0);
+  }
+
   // Types the command again while the client answers with `notYet`, until
   // it prints `done`; false when neither comes in time.
   static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
@@ -75,6 +96,7 @@ class EndToEndTest : public testing::Test {
   std::filesystem::path dir;
   std::string config;
   std::string accounts;
+  std::optional<ChildProcess> server;
 };
 
 TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
@@ -116,6 +138,52 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
   EXPECT_TRUE(server.WaitForLine("standin-server: stopped", kWait));
   EXPECT_EQ(server.WaitForExit(kWait), 0);
   for (const std::string& line : server.lines()) EXPECT_EQ(line.find("sea salt"), std::string::npos) << line;
+}
+
+// The options and a drop-down worked through the generic commands, seen
+// again after a restart; the sign-in each time typed before the first frame.
+TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterARestart) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  const std::string frameRate = "OyunIciCanvas/AnaMenu/Ayarlar/Fps";
+  auto signInAndOpenTheOptions = [&](ChildProcess& client) {
+    client.WriteLine("type KullaniciAdiText captain");
+    client.WriteLine("type SifreText \"sea salt\"");
+    client.WriteLine("press GirisYapButon");
+    ASSERT_TRUE(client.WaitForLine("screen: game", kWait));
+    client.WriteLine("press AnaMenuButon");
+    client.WriteLine("press AyarlarButon");
+    client.WriteLine("screens");
+    ASSERT_TRUE(client.WaitForLine("panel: OyunIciCanvas/AnaMenu/Ayarlar", kWait));
+  };
+
+  auto first = StartClient(port);
+  ASSERT_TRUE(first->started());
+  {
+    const ShowOnFailure show{*first};
+    signInAndOpenTheOptions(*first);
+    first->WriteLine("look FpsGoster");
+    ASSERT_TRUE(first->WaitForLine("toggle FpsGoster: on", kWait));
+    first->WriteLine("toggle FpsGoster");
+    first->WriteLine("select " + frameRate + " 5");
+    first->WriteLine("look " + frameRate);
+    ASSERT_TRUE(first->WaitForLine("drop-down Fps: 120 FPS (option 5 of", kWait));
+    first->WriteLine("quit");
+    EXPECT_EQ(first->WaitForExit(kWait), 0);
+  }
+
+  auto second = StartClient(port);
+  ASSERT_TRUE(second->started());
+  const ShowOnFailure show{*second};
+  signInAndOpenTheOptions(*second);
+  second->WriteLine("look FpsGoster");
+  second->WriteLine("look " + frameRate);
+  EXPECT_EQ(second->WaitForLine("toggle FpsGoster: ", kWait).value_or("none"), "toggle FpsGoster: off");
+  EXPECT_TRUE(second->WaitForLine("drop-down Fps: ", kWait).value_or("").starts_with("drop-down Fps: 120 FPS (option 5"));
+  second->WriteLine("quit");
+  EXPECT_EQ(second->WaitForExit(kWait), 0);
+  StopServer();
 }
 
 }  // namespace
