@@ -188,5 +188,31 @@ TEST(ArabicRow, CarriesVowelMarksOnlyWhereAWordNeedsThem) {
   EXPECT_LT(marks * 100, letters) << marks << " vowel marks on " << letters << " letters";
 }
 
+bool IsNoBreakSpace(char32_t c) { return c == 0xA0 || c == 0x202F; }
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// French sets a no-break space before the high marks and inside guillemets,
+// so a line never starts with one of them.
+TEST(FrenchRow, HighMarksAndGuillemetsHoldToTheirWord) {
+  const int row = *LanguageIndexOf("fr");
+  const std::u32string_view highMarks = U":;!?%";
+  const auto isHighMark = [&](char32_t c) { return highMarks.find(c) != std::u32string_view::npos; };
+  for (int id = 0; id <= LastTextId(row); ++id) {
+    const std::string_view original = Table().At(row, id).value_or("");
+    const std::vector<char32_t> text = CodePoints(original);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char32_t c = text[i];
+      const char32_t before = i > 0 ? text[i - 1] : U' ';
+      const char32_t after = i + 1 < text.size() ? text[i + 1] : U' ';
+      const bool clockTime = c == U':' && IsDigit(before) && IsDigit(after);  // "00:00"
+      bool holds = true;
+      if (isHighMark(c) && !isHighMark(before) && !clockTime) holds = IsNoBreakSpace(before);
+      if (c == 0xAB) holds = IsNoBreakSpace(after);
+      if (c == 0xBB) holds = IsNoBreakSpace(before);
+      EXPECT_TRUE(holds) << "TextId " << id << ", character " << i << ": " << original;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
