@@ -172,7 +172,9 @@ TEST_F(ExtraTablesTest, EachLanguageNamesEveryCountryOnceInTheEnglishOrder) {
   for (int language = 0; language < kLanguageCount; ++language) {
     const Names names = Language(language);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << kLanguageCodes[language];
-    if (language > 0) EXPECT_NE(names, kEnglishCountries) << kLanguageCodes[language];
+    if (language > 0) {
+      EXPECT_NE(names, kEnglishCountries) << kLanguageCodes[language];
+    }
   }
 }
 
