@@ -146,7 +146,7 @@ TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterARestart) {
   AddAccount("captain", "sea salt");
   const int port = StartServer();
   ASSERT_GT(port, 0);
-  const std::string frameRate = "OyunIciCanvas/AnaMenu/Ayarlar/Fps";
+  const std::string frameRate = "Ayarlar/Fps";
   auto signInAndOpenTheOptions = [&](ChildProcess& client) {
     client.WriteLine("type KullaniciAdiText captain");
     client.WriteLine("type SifreText \"sea salt\"");

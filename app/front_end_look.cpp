@@ -45,10 +45,14 @@ std::string PathOf(const GameObject& object) {
   return path;
 }
 
-// The shortest name that finds the object again: its own name when that is
-// enough, else its path from the root.
+// The shortest path that finds the object again: its own name when that is
+// enough, else with as many of its parents before it as it takes.
 std::string NameFor(const engine::Scene& scene, GameObject& object) {
-  return FindNamed(scene, object.name()) == &object ? object.name() : PathOf(object);
+  std::string path = object.name();
+  for (engine::Transform* t = object.transform().parent();; t = t->parent()) {
+    if (FindNamed(scene, path) == &object || !t) return path;
+    path = t->gameObject().name() + "/" + path;
+  }
 }
 
 // A drop-down's caption is read with the drop-down.

@@ -140,6 +140,10 @@ TEST_F(FrontEndTest, NamesFindTheShownObjectFirstAndPathsReachAnyObject) {
   EXPECT_EQ(clicks.size(), 2u);
   Run("press Canvas/form/plain");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"? 'Canvas/form/plain' is not on the screen"}));
+  Run("press form/plain");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"? 'form/plain' is not on the screen"})) << "a path may start anywhere";
+  Run("press form/");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"? nothing is named 'form/'"}));
 }
 
 TEST_F(FrontEndTest, TypingDropsControlCharactersAndKeepsOtherText) {
