@@ -35,6 +35,8 @@ void OnSignal(int) { interrupted = 1; }
 void CatchSignals() {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // A closed terminal ends the game as Ctrl-C does, with a clean stop.
+  std::signal(SIGHUP, OnSignal);
   // A reader that goes away must not kill the client mid-frame.
   std::signal(SIGPIPE, SIG_IGN);
 }
