@@ -126,6 +126,17 @@ TEST_F(FrontEndSceneTest, TheOptionsOpenFromTheMenuAndTheirControlsWork) {
   EXPECT_TRUE(Run("look Ayarlar").front().starts_with("? "));
 }
 
+// The on-screen joystick is worked by a drag like any other control.
+TEST_F(FrontEndSceneTest, ADragOnTheJoystickPansTheCamera) {
+  Join();
+  SignedIn();
+  Frames(120);
+  TakeLines(out);
+  EXPECT_FALSE(game::GameManager::gm->EkranKaydirmali);
+  EXPECT_FALSE(Refused(Run("drag Joystick 400,160", 30)));
+  EXPECT_TRUE(game::GameManager::gm->EkranKaydirmali) << "the camera left the ship";
+}
+
 // A second refusal with the same text is news to the player all the same.
 TEST_F(FrontEndSceneTest, TheLoginStatusPrintsAgainWhenSetAgain) {
   Join();
