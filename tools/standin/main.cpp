@@ -18,14 +18,6 @@
 
 namespace {
 
-constexpr std::string_view kAbout =
-    "standin-server: a stand-in for the game server, for development and tests.\n"
-    "It listens on loopback where the client's config file points (UDP for the default server entry, TCP\n"
-    "for the alternate one), gives every client a ship, signs in the accounts of its accounts file,\n"
-    "answers the requests of the sign-in sequence with fixed values, and sails a ship to the cell that a\n"
-    "click asks for. It is not a game server and decides nothing else: no combat, damage, prices,\n"
-    "rewards, fleets, chat, events or rules of any kind.";
-
 volatile std::sig_atomic_t stopping = 0;
 void OnSignal(int) { stopping = 1; }
 
@@ -127,7 +119,7 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{std::string(kAbout)};
+  CLI::App cli{standin::About()};
   std::string configPath = NAVAL_DEFAULT_CONFIG;
   std::string accountsPath = "~/.local/share/naval-client/standin-accounts.toml";
   std::optional<uint16_t> udpPort, tcpPort;
