@@ -53,8 +53,9 @@ class StandinServer {
   static constexpr int32_t kLevel = 1;
   // What the sign-in sequence's answers tell of every ship until the
   // features behind them keep values of their own: no allied fleets, and
-  // the combat values of a ship with no equipment.
-  static constexpr float kCannonInterval = 4;
+  // the combat values of a ship with no equipment, those a ship has before
+  // it is told any.
+  static constexpr float kCannonInterval = 6;
   static constexpr float kRange = 100;
   static constexpr float kHitChance = 1;
   // The safe quit: the countdown's length, and how recent a hit must be to

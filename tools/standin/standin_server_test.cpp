@@ -169,11 +169,14 @@ TEST_P(StandinServerTest, AClickedCellBecomesTheDestinationAndTheShipSailsThere)
 }
 
 TEST_P(StandinServerTest, TheSignInSequenceIsAnsweredWithTheFixedValues) {
-  gm()->dostKlanIdler = {7};
-  SignedIn();
+  // Values no answer would give, so that each one the test sees was sent.
   game::Player& ship = *gm()->MyShip;
-  ASSERT_TRUE(RunUntil([&] { return gm()->oyuncununmenzili == StandinServer::kRange; }));
-  EXPECT_EQ(ship.Menzil, StandinServer::kRange);
+  gm()->dostKlanIdler = {7};
+  gm()->oyuncununmenzili = ship.Menzil = ship.saldirihizi = ship.vurusIhtimali = 0;
+  gm()->skillCollDownTime[3] = 0;
+  SignedIn();
+  ASSERT_TRUE(RunUntil([&] { return ship.Menzil == StandinServer::kRange; }));
+  EXPECT_EQ(gm()->oyuncununmenzili, StandinServer::kRange);
   EXPECT_EQ(ship.saldirihizi, StandinServer::kCannonInterval);
   EXPECT_EQ(gm()->skillCollDownTime[3], StandinServer::kCannonInterval) << "the cannon's cooldown slot";
   EXPECT_EQ(ship.vurusIhtimali, StandinServer::kHitChance);
