@@ -84,10 +84,12 @@ class StandinServer {
   static void PrepareShip(engine::GameObject& ship);
   // The answers (standin_answers.cpp).
   void AnswerSignIn();
+  void AnswerSignInSequence();
   void AnswerMoves();
+  bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
+
   // The sign-in sequence's requests, one function per feature, which that
   // feature's own server half replaces (standin_sign_in_answers.cpp).
-  void AnswerSignInSequence();
   void AnswerFleetAllies();
   void AnswerEquipment();
   void AnswerHotbarAmounts();
@@ -101,7 +103,6 @@ class StandinServer {
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
   void CloseConfirmedQuits();
-  bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   Accounts accounts_;
   // The client's sea, for the centre of a cell a click asks for.
