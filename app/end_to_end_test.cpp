@@ -21,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kWait = 20s;
+constexpr auto kSafeQuit = 25s;
 
 // What the client printed, when the test fails.
 struct ShowOnFailure {
@@ -141,8 +142,9 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
 }
 
 // The options and a drop-down worked through the generic commands, seen
-// again after a restart; the sign-in each time typed before the first frame.
-TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterARestart) {
+// again after a restart that follows a safe quit; the sign-in each time
+// typed before the first frame.
+TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterASafeQuitAndARestart) {
   AddAccount("captain", "sea salt");
   const int port = StartServer();
   ASSERT_GT(port, 0);
@@ -169,7 +171,11 @@ TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterARestart) {
     first->WriteLine("select " + frameRate + " 5");
     first->WriteLine("look " + frameRate);
     ASSERT_TRUE(first->WaitForLine("drop-down Fps: 120 FPS (option 5 of", kWait));
-    first->WriteLine("quit");
+    // The safe quit: the server counts 15 s down, then grants it, and the
+    // client closes within 3 s.
+    first->WriteLine("press OyunuKapatButon");
+    ASSERT_TRUE(first->WaitForLine("quit panel: 15", kWait));
+    EXPECT_TRUE(first->WaitForLine([](const std::string& line) { return line == "quit panel: 1"; }, kSafeQuit));
     EXPECT_EQ(first->WaitForExit(kWait), 0);
   }
 
