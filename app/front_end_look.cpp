@@ -85,9 +85,10 @@ std::vector<std::string> Describe(const engine::Scene& scene, GameObject& object
     engine::Component* c = object.componentAt(i);
     if (!c || !c->IsAlive()) continue;
     if (auto* field = dynamic_cast<engine::InputField*>(c)) {
-      const std::string shown = IsPasswordField(object)
-                                    ? "(hidden, " + std::to_string(field->text().size()) + " bytes)"
-                                    : PlainLine(field->text());
+      // Not even a password's length shows; only whether one is typed.
+      const std::string shown = !IsPasswordField(object) ? PlainLine(field->text())
+                                : field->text().empty()  ? ""
+                                                         : "(hidden)";
       lines.push_back("field " + name + ": " + shown + Unusable(*field));
     } else if (auto* dropdown = dynamic_cast<engine::Dropdown*>(c)) {
       lines.push_back("drop-down " + name + ": " + DropdownState(*dropdown) + Unusable(*dropdown));

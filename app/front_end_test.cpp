@@ -337,7 +337,7 @@ TEST_F(FrontEndTest, LookReadsEveryControlWithItsStateButNoPassword) {
                          "toggle fps: on",
                          "slider volume: 80 (0 to 100)",
                          "drop-down rate: 30 FPS (option 0 of 0 30 FPS, 1 60 FPS, 2 75 FPS)",
-                         "field SifreText: (hidden, 6 bytes)",
+                         "field SifreText: (hidden)",
                          "scroll view list: 0, 1",
                          "image ring: gold ring",
                      }));
