@@ -3,8 +3,10 @@
 #include "core/quit_logout.h"
 #include "core/ship_sign_in.h"
 #include "core/sign_in_requests.h"
+#include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"
+#include "sailing/rockets.h"
 
 namespace game {
 
@@ -16,6 +18,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
+  CannonFire::RegisterCalls(calls);
+  ShipRockets::RegisterCalls(calls);
 }
 
 }  // namespace game
