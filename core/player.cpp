@@ -1,8 +1,8 @@
 #include "core/player.h"
 
-#include "core/quit_logout.h"
-#include "core/ship_sign_in.h"
-#include "core/sign_in_requests.h"
+#include "account/quit_logout.h"
+#include "account/ship_sign_in.h"
+#include "account/sign_in_requests.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"

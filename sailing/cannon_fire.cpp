@@ -2,7 +2,7 @@
 // replies.
 #include "sailing/cannon_fire.h"
 
-#include "core/anti_macro.h"
+#include "moderation/anti_macro.h"
 #include "core/feature_requests.h"
 #include "core/game_manager.h"
 #include "core/player.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/anti_macro.h"
+#include "moderation/anti_macro.h"
 #include "core/logbook.h"
 #include "engine/renderers.h"
 #include "engine/ui_graphics.h"

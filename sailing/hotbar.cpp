@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/player.h"
-#include "core/sign_in_requests.h"
+#include "account/sign_in_requests.h"
 #include "engine/log.h"
 #include "engine/ui_graphics.h"
 #include "sailing/cannon_fire.h"

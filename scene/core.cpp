@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/admin_panel.h"
-#include "core/anti_macro.h"
+#include "moderation/admin_panel.h"
+#include "moderation/anti_macro.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/logbook.h"
-#include "core/options_sizes.h"
+#include "settings/options_sizes.h"
 #include "core/player.h"
 #include "core/screen_helpers.h"
 #include "core/speed_effect.h"
