@@ -22,8 +22,11 @@ constexpr std::string_view kAbout =
     "It listens on loopback where the client's config file points (UDP for the default server entry, TCP\n"
     "for the alternate one), gives every client a ship, signs in the accounts of its accounts file,\n"
     "answers the requests of the sign-in sequence with fixed values, and sails a ship to the cell that a\n"
-    "click asks for. It is not a game server and decides nothing else: no combat, damage, prices,\n"
-    "rewards, fleets, chat, events or rules of any kind.";
+    "click asks for. Its one combat rule is the simplest fair one: a cannon shot at another player's ship\n"
+    "within 110 units hits for 1000 damage, never more than the target has left, at most once every 5.7 s\n"
+    "per ship (the client's 6 s interval, asked 0.3 s early), and never on maps 1 and 2, where the client\n"
+    "is told that players cannot be attacked. A ship at 0 health stays there. It is not a game server and\n"
+    "decides nothing else: no rockets, prices, rewards, fleets, chat, events or other rules.";
 
 volatile std::sig_atomic_t stopping = 0;
 void OnSignal(int) { stopping = 1; }
@@ -72,7 +75,7 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -88,7 +91,7 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
     }
   }
   const std::size_t count = loaded.accounts->all().size();
-  standin::StandinServer server(std::move(*loaded.accounts), udp, tcp);
+  standin::StandinServer server(std::move(*loaded.accounts), udp, tcp, startMap);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -120,11 +123,14 @@ int main(int argc, char** argv) {
   std::string accountsPath = "~/.local/share/naval-client/standin-accounts.toml";
   std::optional<uint16_t> udpPort, tcpPort;
   std::optional<std::string> addAccount;
+  int startMap = standin::StandinServer::kMap;
   cli.option_defaults()->always_capture_default();
   cli.add_option("-c,--client-config", configPath, "The client's config file: where to listen");
   cli.add_option("--accounts", accountsPath, "Accounts file (TOML; password hashes only)");
   cli.add_option("--udp-port", udpPort, "Port for UDP instead of the config's (0: a free one)");
   cli.add_option("--tcp-port", tcpPort, "Port for TCP instead of the config's (0: a free one)");
+  cli.add_option("--map", startMap, "The world map every ship starts on (players can fight from map 3 on)")
+      ->check(CLI::Range(1, 20));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -141,5 +147,5 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << loaded.error << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort);
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap));
 }
