@@ -152,19 +152,18 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
   ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
 
-  ASSERT_TRUE(Repeat(*captain, "click-world 13562 1512", "target health: 20000/20000", "off the screen"));
-  captain->WriteLine("key Q");
-  // The health changes as the server hits; the text shows as the ball lands.
-  EXPECT_TRUE(captain->WaitForLine("target health: 19000/20000", kWait));
-  EXPECT_TRUE(captain->WaitForLine("damage text: 1000 on mate", kWait));
-  EXPECT_TRUE(mate->WaitForLine("health: 19000/20000", kWait));
-  EXPECT_TRUE(mate->WaitForLine("damage text: 1000 on mate", kWait));
-
-  ASSERT_TRUE(Repeat(*mate, "click-world 13500 1500", "target health: 20000/20000", "off the screen"));
-  mate->WriteLine("key Q");
-  EXPECT_TRUE(mate->WaitForLine("damage text: 1000 on captain", kWait));
-  EXPECT_TRUE(captain->WaitForLine("health: 19000/20000", kWait));
-  EXPECT_TRUE(captain->WaitForLine("damage text: 1000 on captain", kWait));
+  // The shooter picks the other ship by a click and attacks; the health
+  // changes as the server hits, and the text shows as the ball lands.
+  auto fire = [](ChildProcess& shooter, const std::string& at, ChildProcess& target, const std::string& targetName) {
+    ASSERT_TRUE(Repeat(shooter, "click-world " + at, "target health: 20000/20000", "off the screen"));
+    shooter.WriteLine("key Q");
+    EXPECT_TRUE(shooter.WaitForLine("target health: 19000/20000", kWait));
+    EXPECT_TRUE(shooter.WaitForLine("damage text: 1000 on " + targetName, kWait));
+    EXPECT_TRUE(target.WaitForLine("health: 19000/20000", kWait));
+    EXPECT_TRUE(target.WaitForLine("damage text: 1000 on " + targetName, kWait));
+  };
+  fire(*captain, "13562 1512", *mate, "mate");
+  fire(*mate, "13500 1500", *captain, "captain");
 
   for (ChildProcess* client : {captain.get(), mate.get()}) {
     client->WriteLine("quit");

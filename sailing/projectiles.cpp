@@ -27,13 +27,22 @@ bool EffectsOn() {
   return gm && gm->efektMod;
 }
 
-void ShowImpact(engine::Scene& scene, const engine::Template& effect, engine::Vector3 at) {
-  if (engine::GameObject* shown = scene.Instantiate(effect, at)) engine::Destroy(shown, GulleHareket::kEffectTime);
-}
+struct Impacts {
+  const engine::Template& ship;
+  const engine::Template& creature;
+  const engine::Template& splash;
+};
 
-// Near the target for a hit, farther out in the water for a miss.
-float HitDistance() { return engine::Random::Range(2.0f, 6.0f); }
-float SplashDistance() { return engine::Random::Range(8.0f, 11.0f); }
+// Near the target for a hit, farther out in the water for a miss, along the
+// direction `u` drawn before.
+void ShowImpact(engine::Component& shot, const Impacts& impacts, const engine::GameObject& target, engine::Vector3 u,
+                bool hit) {
+  const float r = hit ? engine::Random::Range(2.0f, 6.0f) : engine::Random::Range(8.0f, 11.0f);
+  const engine::Template& effect = !hit ? impacts.splash : IsCreatureKind(target) ? impacts.creature : impacts.ship;
+  if (engine::GameObject* shown = shot.scene().Instantiate(effect, shot.transform().position() + u * r)) {
+    engine::Destroy(shown, GulleHareket::kEffectTime);
+  }
+}
 
 }  // namespace
 
@@ -52,6 +61,13 @@ ArcFlight::Step ArcFlight::Fly(engine::Component& shot, const engine::Ref<engine
   const float t = Progress(shot.time().time());
   shot.transform().SetPosition(PointAt(target->transform().position(), t));
   return t >= 1 ? Step::Arrived : Step::Flying;
+}
+
+bool ArcFlight::Lands(engine::Component& shot, const engine::Ref<engine::GameObject>& target, bool& arrived) const {
+  if (arrived || startTime < 0 || Fly(shot, target) != Step::Arrived) return false;
+  arrived = true;
+  engine::Destroy(&shot.gameObject());
+  return true;
 }
 
 engine::Vector3 ImpactDirection() {
@@ -107,23 +123,14 @@ void GulleHareket::MakeDecorativeBalls() {
 }
 
 void GulleHareket::Update() {
-  if (hedefeCarpti || flight_.Fly(*this, hedef) != ArcFlight::Step::Arrived) return;
-  hedefeCarpti = true;
-  Arrive();
-  engine::Destroy(&gameObject());
+  if (flight_.Lands(*this, hedef, hedefeCarpti)) Arrive();
 }
 
 void GulleHareket::Arrive() {
   HasarTextYarat(hedef, hasar);
   if (gulleid == kQuietProjectile || !EffectsOn()) return;
   const engine::Vector3 u = ImpactDirection();
-  const engine::Vector3 at = transform().position();
-  if (hasar != 0) {
-    const float r = HitDistance();
-    ShowImpact(scene(), IsCreatureKind(*hedef) ? canavarKanPatlamasi : gemiHasarPatlama, at + u * r);
-  } else {
-    ShowImpact(scene(), suPatlamasi, at + u * SplashDistance());
-  }
+  ShowImpact(*this, {gemiHasarPatlama, canavarKanPatlamasi, suPatlamasi}, *hedef, u, hasar != 0);
 }
 
 const engine::Template& GulleHareket::DamageTextFor(bool kalkan, bool barut, bool kritik) const {
@@ -165,22 +172,15 @@ void SahteGulleUret::Start() {
 }
 
 void SahteGulleUret::Update() {
-  if (hedefeCarpti || flight_.Fly(*this, hedef) != ArcFlight::Step::Arrived) return;
-  hedefeCarpti = true;
-  Arrive();
-  engine::Destroy(&gameObject());
+  if (flight_.Lands(*this, hedef, hedefeCarpti)) Arrive();
 }
 
+// A fleet tower stands on land: a miss there shows no splash.
 void SahteGulleUret::Arrive() {
   if (gulleid == kQuietProjectile || !EffectsOn()) return;
   const engine::Vector3 u = ImpactDirection();
-  const engine::Vector3 at = transform().position();
-  if (hasar != 0 && engine::Random::Range(0, 10) < kImpactChance) {
-    const float r = HitDistance();
-    ShowImpact(scene(), IsCreatureKind(*hedef) ? canavarKanPatlamasi : gemiHasarPatlama, at + u * r);
-  } else if (!filoAdasimi) {
-    ShowImpact(scene(), suPatlamasi, at + u * SplashDistance());
-  }
+  const bool hit = hasar != 0 && engine::Random::Range(0, 10) < kImpactChance;
+  if (hit || !filoAdasimi) ShowImpact(*this, {gemiHasarPatlama, canavarKanPatlamasi, suPatlamasi}, *hedef, u, hit);
 }
 
 }  // namespace game

@@ -32,6 +32,9 @@ struct ArcFlight {
   engine::Vector3 PointAt(engine::Vector3 target, float t) const;
   // Puts the shot on its arc now; a shot whose target is gone is destroyed.
   Step Fly(engine::Component& shot, const engine::Ref<engine::GameObject>& target) const;
+  // Flies one step; true once, in the step the shot lands, which sets
+  // `arrived` and destroys the shot.
+  bool Lands(engine::Component& shot, const engine::Ref<engine::GameObject>& target, bool& arrived) const;
 };
 
 // A random direction in the sea's plane for an impact effect: never one

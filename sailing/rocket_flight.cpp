@@ -31,11 +31,9 @@ void Explode(engine::Component& shot, const engine::Template& explosion) {
 void RoketKontrolYeni::Start() { Launch(*this, flight_, hedef); }
 
 void RoketKontrolYeni::FixedUpdate() {
-  if (roketHasarVerdimi || flight_.startTime < 0 || flight_.Fly(*this, hedef) != ArcFlight::Step::Arrived) return;
-  roketHasarVerdimi = true;
+  if (!flight_.Lands(*this, hedef, roketHasarVerdimi)) return;
   HasarTextYarat(&gameObject(), hasar);
   Explode(*this, roketPatlamaEfekti);
-  engine::Destroy(&gameObject());
 }
 
 void RoketKontrolYeni::HasarTextYarat(engine::Ref<engine::GameObject> hedefimsi, int32_t hasar) {
@@ -47,10 +45,7 @@ void RoketKontrolYeni::HasarTextYarat(engine::Ref<engine::GameObject> hedefimsi,
 void ElmosFireKontrol::Start() { Launch(*this, flight_, hedef); }
 
 void ElmosFireKontrol::FixedUpdate() {
-  if (roketHasarVerdimi || flight_.startTime < 0 || flight_.Fly(*this, hedef) != ArcFlight::Step::Arrived) return;
-  roketHasarVerdimi = true;
-  Explode(*this, roketPatlamaEfekti);
-  engine::Destroy(&gameObject());
+  if (flight_.Lands(*this, hedef, roketHasarVerdimi)) Explode(*this, roketPatlamaEfekti);
 }
 
 }  // namespace game

@@ -8,14 +8,11 @@
 #include "account/network_manager.h"
 #include "account/sign_in.h"
 #include "app/client_scene.h"
-#include "core/client_prefs.h"
 #include "core/game_manager.h"
 #include "core/logbook.h"
 #include "core/player.h"
-#include "core/remote_call_classes.h"
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/settings_store.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "net/network_client.h"
@@ -23,21 +20,12 @@
 #include "sailing/cannon_fire.h"
 #include "sailing/projectiles.h"
 #include "scene/core.h"
+#include "testing/game/connection_fixture.h"
 #include "testing/world.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
 namespace {
-
-struct FreshProcess {
-  bool ready = [] {
-    engine::Application::Reset();
-    game::RegisterRemoteCalls();
-    return true;
-  }();
-  engine::SettingsStore prefs = engine::SettingsStore::InMemory();
-  game::ScopedClientPrefs scopedPrefs{prefs};
-};
 
 // The client program's scene, signed in on a stand-in server whose ships
 // start on a given map, and a second ship the server places beside it.
@@ -111,7 +99,7 @@ class StandinCombatTest : public testing::Test {
     return false;
   }
 
-  FreshProcess fresh;
+  game::testing::FreshProcess fresh;
   engine::LogCapture log;
   std::unique_ptr<StandinServer> server;
   testkit::World client;
