@@ -38,6 +38,8 @@ bool FacesLeftFlash(const Player& ship) {
 
 }  // namespace
 
+std::string HealthGainText(int64_t amount) { return std::string("+").append(engine::ToText(amount)); }
+
 int ProjectileIndex(int gulleid, int hangiGemi) {
   if (gulleid == 0 && hangiGemi == 38) return 2;
   if (gulleid != kQuietProjectile && hangiGemi == 39) return 8;
@@ -75,7 +77,7 @@ void CannonFire::RpcGulleYarat(engine::Ref<engine::GameObject> Hedef, int32_t gu
   const CannonControls* controls = CannonControls::Of(*gm);
   if (calinanCan >= 1 && controls) {
     if (engine::GameObject* text = scene().Instantiate(controls->pozitifTextLocalObje, transform().position())) {
-      if (auto* shown = text->GetComponent<DamageTextSayilarLocal>()) shown->hasartext = "+" + engine::ToText(calinanCan);
+      if (auto* shown = text->GetComponent<DamageTextSayilarLocal>()) shown->hasartext = HealthGainText(calinanCan);
     }
   }
   if (gm->efektMod) MuzzleFlash(*shooter);

@@ -7,6 +7,7 @@
 // projectile, a muzzle flash, a "+N" text for stolen health and, when the
 // local ship is hit, the attacker panel.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -118,6 +119,8 @@ class CannonFire : public engine::Component {
 
 // The projectile a broadcast shows: some ship models draw their own balls.
 int ProjectileIndex(int gulleid, int hangiGemi);
+// The "+N" of health gained: stolen by a shot, or healed.
+std::string HealthGainText(int64_t amount);
 // With the cannonball option on, only shots by or at the local ship show.
 bool ShotShows(bool gulleMod, bool targetIsLocalPlayerShip, bool shooterIsLocal);
 

@@ -13,6 +13,7 @@
 #include "engine/number_text.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "sailing/cannon_fire.h"
 #include "sailing/damage_texts.h"
 
 namespace game {
@@ -150,7 +151,7 @@ void GulleHareket::HasarTextYarat(engine::Ref<engine::GameObject> hedefimsi, int
   if (hasar < 0) {
     // Healing shows only over a player ship.
     if (!hedefimsi->CompareTag("oyuncunick")) return;
-    text = "+" + engine::ToText(-static_cast<int64_t>(hasar));
+    text = HealthGainText(-static_cast<int64_t>(hasar));
   } else if (hasar == 0) {
     text = ReadText(scene(), kBlockText);
   }
