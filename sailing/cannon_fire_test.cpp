@@ -10,6 +10,7 @@
 #include "sailing/combat_test_world.h"
 #include "sailing/damage_texts.h"
 #include "sailing/projectiles.h"
+#include "sailing/rockets.h"
 #include "scene/combat.h"
 
 namespace game {
@@ -77,6 +78,29 @@ TEST_F(CannonFireTest, WhileTheAcknowledgementIsOutstandingTheRequestGoesEveryTe
   game_.RunFor(5);
   EXPECT_EQ(heard.size(), answered) << "the next waits for the interval";
   EXPECT_GT(NextRequest() - first, 5.7f);
+}
+
+// Automatic rockets keep the cannon's resend rule; a rocket acknowledged at
+// `now` holds the next for 9 s.
+TEST_F(CannonFireTest, AutomaticRocketsWaitNineSecondsAndResendEveryTenth) {
+  std::vector<float> rockets;
+  game_.server().Answer<&ShipRockets::RoketAtSunucu>(
+      [&](net::NetworkConnection&, ShipRockets&, engine::Ref<engine::GameObject> target) {
+        EXPECT_EQ(target.get(), OnServerObject(*other));
+        rockets.push_back(game_.world().time().time());
+      });
+  Meet();
+  gm().SelectShip(&other->gameObject());
+  ship->roketSaldiriDurumu = true;
+  game_.RunFor(0.35);
+  EXPECT_EQ(rockets.size(), 4u) << "the first at once, then one every tenth while unanswered";
+  ship->sonroketatilanzaman = Now();
+  cannon().RocketAnswered();
+  rockets.clear();
+  game_.RunFor(8.9);
+  EXPECT_TRUE(rockets.empty());
+  game_.RunFor(0.2);
+  EXPECT_EQ(rockets.size(), 1u);
 }
 
 TEST_F(CannonFireTest, NoShotWithoutATargetAnAttackOrHealth) {
