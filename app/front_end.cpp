@@ -46,6 +46,9 @@ void FrontEnd::AfterFrame() {
     NoteHidden();
   }
   for (const std::string& line : view_.Changes(scene_)) Print(line);
+  for (Feed& feed : feeds_) {
+    for (const std::string& line : feed(scene_)) Print(line);
+  }
   out_.flush();
 }
 

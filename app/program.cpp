@@ -8,6 +8,7 @@
 
 #include "app/client_scene.h"
 #include "app/client_watches.h"
+#include "app/combat_lines.h"
 #include "app/front_end.h"
 #include "app/installation.h"
 #include "app/line_reader.h"
@@ -90,6 +91,7 @@ int RunClient(const Config& config, RunOptions options) {
   std::ostringstream printed;
   FrontEnd frontEnd(scene, printed, ClientWatches());
   frontEnd.SetQuitAction(QuitNow);
+  frontEnd.AddFeed(DamageTextLines{});
   std::unique_ptr<Terminal> terminal = Terminal::ForStandardStreams();
   auto show = [&] {
     terminal->Write(printed.view());
