@@ -56,6 +56,9 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 struct SettingsStore::Database {
   Connection connection;
   Statement select, upsert, remove;
+  // Depth of the batches under way, and whether a write in them failed.
+  int batches = 0;
+  bool batchFailed = false;
 
   bool Prepare(Statement& out, const char* sql) {
     sqlite3_stmt* s = nullptr;
@@ -75,9 +78,17 @@ struct SettingsStore::Database {
     return rc == SQLITE_ROW;
   }
 
-  void Write(sqlite3_stmt* statement, std::string_view key) const {
-    if (sqlite3_step(statement) != SQLITE_DONE) Fail("cannot write \"" + std::string(key) + "\"");
+  // Once a write of a batch has failed, SQLite may have rolled the whole
+  // transaction back; a later write would then commit on its own, so the
+  // rest of the batch is not written at all.
+  void Write(sqlite3_stmt* statement, std::string_view key) {
+    if (batches > 0 && batchFailed) return;
+    if (sqlite3_step(statement) == SQLITE_DONE) return;
+    Fail("cannot write \"" + std::string(key) + "\"");
+    if (batches > 0) batchFailed = true;
   }
+
+  bool Exec(const char* sql) { return sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 };
 
 std::unique_ptr<SettingsStore::Database> SettingsStore::Connect(const std::string& path) {
@@ -158,6 +169,29 @@ void SettingsStore::DeleteKey(std::string_view key) {
   Use s(db_->remove.get());
   BindText(s, 1, key);
   db_->Write(s, key);
+}
+
+bool SettingsStore::Batch(const std::function<void()>& writes) {
+  Database& db = *db_;
+  if (db.batches > 0) {
+    ++db.batches;
+    writes();
+    --db.batches;
+    return !db.batchFailed;
+  }
+  if (!db.Exec("BEGIN IMMEDIATE")) {
+    db.Fail("cannot begin a batch of writes");
+    return false;
+  }
+  db.batches = 1;
+  db.batchFailed = false;
+  writes();
+  db.batches = 0;
+  if (!db.batchFailed && db.Exec("COMMIT")) return true;
+  if (!db.batchFailed) db.Fail("cannot commit a batch of writes");
+  if (!sqlite3_get_autocommit(db.connection.get())) db.Exec("ROLLBACK");
+  Log::Error("settings store: a batch of writes was dropped; the values before it are kept");
+  return false;
 }
 
 }  // namespace engine

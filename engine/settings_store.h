@@ -1,8 +1,9 @@
 #pragma once
 // The device's persistent settings: int and string values by key, kept in
-// one SQLite file per installation. Every write is its own committed
-// transaction, so a crash never loses a value already written and never
-// leaves a torn file.
+// one SQLite file per installation. Every write outside a batch is its own
+// committed transaction, so a crash never loses a value already written and
+// never leaves a torn file; a batch commits several writes as one.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ class SettingsStore {
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
+
+  // Runs `writes` as one transaction: its writes are all committed at the
+  // end, or none of them when one fails or the program stops first. Reads
+  // inside see the batch's own writes; a batch inside a batch joins it.
+  // False (logged) when nothing was committed.
+  bool Batch(const std::function<void()>& writes);
 
  private:
   struct Database;

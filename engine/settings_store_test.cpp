@@ -86,6 +86,27 @@ TEST(SettingsStore, TextIsKeptByteForByte) {
   EXPECT_EQ(store.GetString("seyirdefter0"), text);
 }
 
+TEST(SettingsStore, BatchSeesItsOwnWritesAndANestedBatchJoinsIt) {
+  auto store = SettingsStore::InMemory();
+  store.SetString("a", "before");
+  bool innerResult = false;
+  const bool committed = store.Batch([&] {
+    store.SetString("a", "inside");
+    EXPECT_EQ(store.GetString("a"), "inside");
+    innerResult = store.Batch([&] {
+      store.SetInt("b", 2);
+      store.DeleteKey("a");
+    });
+    EXPECT_FALSE(store.HasKey("a"));
+  });
+  EXPECT_TRUE(committed);
+  EXPECT_TRUE(innerResult);
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_EQ(store.GetInt("b"), 2);
+  store.SetString("c", "after");
+  EXPECT_EQ(store.GetString("c"), "after") << "writes after a batch commit on their own again";
+}
+
 TEST_F(SettingsStoreFile, ValuesSurviveClosingAndReopening) {
   {
     auto store = SettingsStore::Open(path_);
@@ -137,6 +158,34 @@ TEST_F(SettingsStoreFile, ValueWrittenJustBeforeAnAbruptEndIsKept) {
     EXPECT_EQ(store->GetString(key), c.name);
     EXPECT_EQ(store->GetInt(key + "int"), n);
   }
+}
+
+// The program ends inside a batch: the next run finds none of its writes.
+TEST_F(SettingsStoreFile, BatchCutShortByTheEndOfTheProgramLeavesNothing) {
+  {
+    auto store = SettingsStore::Open(path_);
+    ASSERT_TRUE(store);
+    store->SetString("line", "old");
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = SettingsStore::Open(path_);
+    if (!store) _exit(2);
+    store->Batch([&] {
+      store->SetString("line", "new");
+      store->SetInt("count", 1);
+      _exit(0);
+    });
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  auto store = SettingsStore::Open(path_);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetString("line"), "old");
+  EXPECT_FALSE(store->HasKey("count"));
 }
 
 TEST_F(SettingsStoreFile, FileThatIsNotAStoreIsRefusedWithALogLine) {
