@@ -172,8 +172,13 @@ class GameManager : public net::NetworkBehaviour {
   // Account names whose ships other players neither see nor can click.
   std::vector<std::string> hiddenShipNames = {"kkkkkk"};
 
-  // Allied fleet ids.
+  // Allied fleet ids; the ally reply replaces them whole through SetAllies,
+  // so that the name plates follow.
   std::vector<int> dostKlanIdler;
+  void SetAllies(std::vector<int> ids);
+  // Redraws the fleet colours of every other player's ship against the local
+  // ship's fleet and the allies.
+  void RecolourFleetPlates();
 
   // Screens of the scene.
   std::vector<engine::Ref<engine::GameObject>> MobilUilar;
