@@ -16,9 +16,15 @@ namespace engine {
 
 class SettingsStore {
  public:
-  // Opens or creates the store at path; logs an error and returns nothing
-  // when the file cannot be opened or is not a settings database.
+  // Opens or creates the store at path (a new file is readable by the user
+  // only); logs an error and returns nothing when the file cannot be opened
+  // or is not a sound settings database.
   static std::optional<SettingsStore> Open(const std::string& path);
+  // As Open, but a damaged file (not a database, or failing its integrity
+  // check) is moved aside with its journal to "<path>.damaged-<UTC time>",
+  // logged, and a fresh store made in its place. Any other failure
+  // (permissions, a full disk) still gives nothing.
+  static std::optional<SettingsStore> OpenOrStartFresh(const std::string& path);
   // A store that lives only as long as the object, for tests.
   static SettingsStore InMemory();
 
@@ -45,7 +51,8 @@ class SettingsStore {
  private:
   struct Database;
   explicit SettingsStore(std::unique_ptr<Database> db);
-  static std::unique_ptr<Database> Connect(const std::string& path);
+  // Null (logged) on failure; `damaged` tells a damaged file from others.
+  static std::unique_ptr<Database> Connect(const std::string& path, bool* damaged = nullptr);
 
   std::unique_ptr<Database> db_;
 };
