@@ -9,6 +9,8 @@
 #include "settings/settings.h"
 #include "core/target_kinds.h"
 #include "economy/rankings.h"
+#include "sailing/cannon_fire.h"
+#include "sailing/repair.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -18,7 +20,9 @@
 
 namespace game {
 
-GameManager::GameManager() { net::RegisterCallsOnce<GameManager>(); }
+GameManager::GameManager() : frameLoopCalls{TamirSkillCoolDownAyarla, SaldiriDurdur} {
+  net::RegisterCallsOnce<GameManager>();
+}
 
 void GameManager::RegisterCalls(net::RemoteCalls) {}
 
