@@ -247,6 +247,50 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param)) + (std::string(std::get<1>(info.param)) == "at launch" ? "AtLaunch" : "AfterALogout");
     });
 
+// Something else starts the client while the loop waits before its next
+// attempt: the loop does not launch over it, but begins its round again,
+// stopping that client and waiting its full second first.
+TEST_F(OyunNetworkManagerTest, LoopDoesNotLaunchOverAClientSomethingElseStarted) {
+  auto host = std::make_unique<SilentHost>();
+  SilentHost& silent = *host;
+  silent.now = [&] { return client.clock().Now(); };
+  manager->SetTransport(std::move(host));
+  client.Step();
+  while (silent.attempts.size() < 2 && client.clock().Now() < 20) client.Step();
+  ASSERT_EQ(silent.attempts.size(), 2u);
+  // 8 s for the attempt, then the second's wait before the next.
+  const double loopAttempt = silent.attempts[1];
+  while (client.clock().Now() < loopAttempt + 8.5) client.Step();
+  ASSERT_TRUE(manager->yenidenBaglanmaCalisiyor);
+  ASSERT_FALSE(manager->clientActive());
+  manager->StartClient();
+  ASSERT_EQ(silent.attempts.size(), 3u);
+  client.RunFor(3);
+  ASSERT_GE(silent.attempts.size(), 4u);
+  // What was left of the wait, then a whole new one.
+  const double gap = silent.attempts[3] - silent.attempts[2];
+  EXPECT_GE(gap, 1.5 - 1e-6);
+  EXPECT_LE(gap, 1.5 + 6 * testkit::World::kFrame);
+}
+
+// The account is opened elsewhere while a reconnect waits for its next
+// attempt: the loop ends there, and only the player's own sign-in connects.
+TEST_F(OyunNetworkManagerTest, AccountOpenedOnAnotherDeviceStopsAReconnectUnderWay) {
+  SignedIn();
+  script.Drop();
+  ASSERT_TRUE(RunUntil([&] { return manager->yenidenBaglanmaCalisiyor; }));
+  ASSERT_FALSE(manager->clientActive());
+  manager->BaskaCihazdanGirisNedeniyleAtildim();
+  EXPECT_FALSE(manager->yenidenBaglanmaCalisiyor);
+  EXPECT_FALSE(manager->yenidenBaglanmaCoroutine);
+  RunFor(3);
+  EXPECT_FALSE(manager->clientActive()) << "the ended loop launches nothing";
+  EXPECT_EQ(ServerConnections(), 0u);
+  manager->OyunaBaglan();
+  SignIn();
+  ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+}
+
 TEST_F(OyunNetworkManagerTest, LogoutDuringAReconnectThenConnectAndLoseItAgain) {
   SignedIn();
   script.Drop();
