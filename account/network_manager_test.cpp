@@ -93,6 +93,13 @@ class OyunNetworkManagerTest : public ConnectionTest {
     ASSERT_TRUE(RunUntil([&] { return heard.size() == 1; }));
   }
   size_t ServerConnections() { return script.server().Connections().size(); }
+  SilentHost& UseSilentHost() {
+    auto host = std::make_unique<SilentHost>();
+    SilentHost& silent = *host;
+    silent.now = [this] { return client.clock().Now(); };
+    manager->SetTransport(std::move(host));
+    return silent;
+  }
 };
 
 TEST_F(OyunNetworkManagerTest, ConnectsAtStartAndSignsInOnlyWhenAsked) {
@@ -181,10 +188,7 @@ TEST_F(OyunNetworkManagerTest, ReturnFromTheBackgroundDuringAReconnectStartsNoSe
 }
 
 TEST_F(OyunNetworkManagerTest, UnreachableServerIsTriedWithoutEndByOneLoop) {
-  auto host = std::make_unique<SilentHost>();
-  SilentHost& silent = *host;
-  silent.now = [&] { return client.clock().Now(); };
-  manager->SetTransport(std::move(host));
+  SilentHost& silent = UseSilentHost();
   client.Step();
   ASSERT_EQ(silent.attempts.size(), 1u);
   client.RunFor(120);
@@ -251,10 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 // attempt: the loop does not launch over it, but begins its round again,
 // stopping that client and waiting its full second first.
 TEST_F(OyunNetworkManagerTest, LoopDoesNotLaunchOverAClientSomethingElseStarted) {
-  auto host = std::make_unique<SilentHost>();
-  SilentHost& silent = *host;
-  silent.now = [&] { return client.clock().Now(); };
-  manager->SetTransport(std::move(host));
+  SilentHost& silent = UseSilentHost();
   client.Step();
   while (silent.attempts.size() < 2 && client.clock().Now() < 20) client.Step();
   ASSERT_EQ(silent.attempts.size(), 2u);
