@@ -49,6 +49,10 @@ class DilSistemi : public engine::Component {
   DilSistemi();
   ~DilSistemi() override;
 
+  // Other components look texts up in their own start steps (the chat's
+  // first line), so the tables are built before any of them starts.
+  static constexpr int kStartOrder = -100;
+  int StartOrder() const override { return kStartOrder; }
   void Start() override;
 
   // The current LanguageIndex: the stored "dil", or English when it is
