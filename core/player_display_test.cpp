@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/player.h"
+#include "economy/fleet_allies.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
@@ -180,7 +181,12 @@ TEST_F(PlayerDisplayTest, ShipsAlreadyAtSeaFollowTheOwnFleetAndTheAllies) {
   };
   const Step steps[] = {
       {"own ship started last", [] {}, {yellow, red, red}, {greenPlane, white, white}},
-      {"fleet 9 becomes an ally", [&] { game_.gm().SetAllies({9}); }, {yellow, green, red},
+      {"fleet 9 becomes an ally",
+       [&] {
+         game_.server().Reply<&FleetAllies::KlanDiplomasiOyuncuyaEkleme>(*game_.OnServer(own), std::vector<int32_t>{9});
+         game_.RunFrames(3);
+       },
+       {yellow, green, red},
        {greenPlane, greenPlane, white}},
       {"the player joins fleet 7",
        [&] {
