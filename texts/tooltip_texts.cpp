@@ -52,7 +52,9 @@ void CannonLabels(EquipmentItem& item, const DilSistemi& dil) {
 std::string SpecialCannonTitle(int j, const DilSistemi& dil) {
   if (j == 1 || j == 7) return dil.ReadString(521);
   if (j < 8) return dil.ReadString(159);
-  return ReplaceAll(dil.ReadString(521), "+0", "+" + std::to_string((j - 8) / 2 + 1));
+  std::string grade = std::to_string((j - 8) / 2 + 1);
+  grade.insert(grade.begin(), '+');
+  return ReplaceAll(dil.ReadString(521), "+0", grade);
 }
 
 void Skills(const Items& items, int count, int firstId, std::string_view what, const DilSistemi& dil) {
