@@ -12,6 +12,7 @@
 #include "core/player.h"
 #include "core/screen_helpers.h"
 #include "core/speed_effect.h"
+#include "economy/fleet_allies.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/renderers.h"
@@ -25,6 +26,7 @@
 #include "scene/effects.h"
 #include "scene/sailing.h"
 #include "scene/texts.h"
+#include "ship/ship_stats.h"
 
 namespace game {
 namespace {
@@ -85,6 +87,8 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
+  b.Add<ShipStats>(ship);
+  b.Add<FleetAllies>(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);
