@@ -167,12 +167,20 @@ TEST_F(ScreenBindingTest, AShortSceneLosesTheMissingTextsWithAWarning) {
   EXPECT_EQ(dil().TumTextler[504]->text, "old");
 }
 
-TEST(ScreenBindingStart, AStoredLanguageThatNamesNoRowIsResetToEnglish) {
-  engine::LogCapture log;
-  testkit::GameFixture game([](engine::SettingsStore& store) { store.SetInt("dil", 12); });
-  EXPECT_EQ(game.prefs().GetInt("dil", -1), 0);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "English is stored"));
-  EXPECT_EQ(game.gm().DilSistemiObje->TumTextler[2]->text, "Login");
+TEST(ScreenBindingStart, StartsInTheStoredLanguageAndResetsOneThatNamesNoRow) {
+  struct Case {
+    int stored;
+    int shown;
+  };
+  for (const Case c : {Case{1, 1}, Case{11, 11}, Case{12, 0}, Case{-1, 0}}) {
+    engine::LogCapture log;
+    testkit::GameFixture game([&](engine::SettingsStore& store) { store.SetInt("dil", c.stored); });
+    const DilSistemi& dil = *game.gm().DilSistemiObje;
+    EXPECT_EQ(game.prefs().GetInt("dil", -1), c.shown) << c.stored;
+    EXPECT_EQ(c.stored != c.shown, log.Contains(engine::LogLevel::Warning, "English is stored")) << c.stored;
+    EXPECT_EQ(dil.TumTextler[2]->text, RowSource(dil, c.shown).Text(2)) << c.stored;
+    EXPECT_EQ(dil.TumTextlerMeshPro[21]->text, RowSource(dil, c.shown).Text(524)) << c.stored;
+  }
 }
 
 // screen_slots.en.txt beside this test is every slot's English text with
