@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "app/client_scene.h"
 #include "core/client_prefs.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
@@ -17,10 +18,6 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
-#include "scene/connection.h"
-#include "scene/core.h"
-#include "scene/sailing.h"
-#include "scene/settings.h"
 
 namespace {
 
@@ -43,17 +40,13 @@ class FileStore {
   std::optional<game::ScopedClientPrefs> prefs_;
 };
 
+// The first frame starts connecting to a server on this machine, which
+// need not be there.
 void LoadClient(engine::Scene& scene) {
-  scene.Load([](engine::Scene& s) {
-    game::RegisterCoreTemplates(s);
-    game::RegisterSettingsTemplates(s);
-    game::RegisterSailingTemplates(s);
-    game::SceneBuilder b(s);
-    game::BuildCoreScene(b);
-    game::BuildSettingsScene(b);
-    game::BuildConnectionScene(b);
-    game::BuildSailingScene(b);
-  });
+  app::Config config;
+  config.connection.servers[0].address = "127.0.0.1";
+  config.connection.servers[1].address = "127.0.0.1";
+  app::LoadClientScene(scene, config);
 }
 
 // Building the scene, every creation step and the first frame with every
