@@ -81,6 +81,7 @@ class FrontEnd {
   std::optional<Command> ParseClickWorld(Words& words);
   std::optional<Command> ParseMouse(Words& words);
   std::optional<Command> ParseQuit(Words& words);
+  std::optional<Command> ParseLook(Words& words);
   std::optional<engine::Vector2> TwoNumbers(Words& words, std::string_view usage);
   // The mouse button goes down in one frame and up in the next.
   Command PressThenRelease(std::function<bool()> press);
@@ -97,6 +98,8 @@ class FrontEnd {
   // Explains when the point lies off the screen.
   bool OnScreen(engine::Vector2 screen);
   void ListControls();
+  // The texts and sliders shown on and below an object (front_end_look.cpp).
+  bool Look(const std::string& name);
 
   void Print(const std::string& line);
   bool Explain(const std::string& why);

@@ -124,6 +124,8 @@ const std::vector<FrontEnd::CommandSpec>& FrontEnd::Commands() {
       {"click-world", "click-world <x> <y>", "left click where a world point is on the screen",
        &FrontEnd::ParseClickWorld},
       {"mouse", "mouse <x> <y>", "move the mouse to a screen point", &FrontEnd::ParseMouse},
+      {"look", "look <object>", "print the texts and sliders shown on and below the named object",
+       &FrontEnd::ParseLook},
       {"quit", "quit", "leave the game (quit now)", &FrontEnd::ParseQuit},
   };
   return commands;
@@ -173,6 +175,15 @@ std::optional<FrontEnd::Command> FrontEnd::ParseList(Words&) {
                     return true;
                   },
                   false}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseLook(Words& words) {
+  auto name = words.Next();
+  if (!name || !words.AtEnd()) {
+    Explain("usage: look <object>");
+    return std::nullopt;
+  }
+  return Command{{[this, name = *name] { return Look(name); }, false}};
 }
 
 std::optional<FrontEnd::Command> FrontEnd::ParseType(Words& words) {

@@ -10,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
+#include "engine/ui_slider.h"
 #include "testing/ui_scene.h"
 
 namespace app {
@@ -224,6 +225,19 @@ TEST_F(FrontEndTest, ListShowsTheControlsOnTheScreenButNotWhatFieldsHold) {
   Run("list");
   const std::vector<std::string> lines = Lines();
   EXPECT_EQ(lines, (std::vector<std::string>{"field: user", "button: sign in", "button: covered", "button: plain"}));
+}
+
+TEST_F(FrontEndTest, LookPrintsTheShownTextsAndSlidersBelowAnObjectButNotWhatFieldsHold) {
+  Run("type user secret");
+  auto* level = ui.Make<engine::Slider>("level", ui.canvas, {0, -200}, {100, 20});
+  level->SetMaxValue(5);
+  level->SetValue(2);
+  ui.Make<engine::Text>("gone", ui.canvas, {0, -250})->gameObject().SetActive(false);
+  Lines();
+  Run("look Canvas");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Canvas/status: Welcome", "Canvas/level: 2 of 0 to 5"}));
+  Run("look hidden");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"? 'hidden' is not on the screen"}));
 }
 
 TEST_F(FrontEndTest, ShowsChangesAfterTheFrameAndEverythingOnRequest) {
