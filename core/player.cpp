@@ -6,6 +6,8 @@
 #include "economy/fleet_allies.h"
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"
+#include "ship/active_items.h"
+#include "ship/ship_inventory.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -20,6 +22,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
+  ShipInventory::RegisterCalls(calls);
+  ActiveItemsCalls::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -7,5 +7,11 @@ class GameManager;
 
 // Runs a hotbar action, 1 to 17; any other value does nothing.
 void HotbarsaBasilincaOlacakOlanID(GameManager& gm, int action);
+// Shows or hides the ten slot highlights.
+void HotbarParlamaAlaniAcKapa(GameManager& gm, bool newValue);
+// Puts the action neolacak + 1 into a slot, out of every other slot.
+void HotbarBasilincaOlacakOlanOLayaDegerAta(GameManager& gm, int hangiHotbar, int neolacak);
+// Empties a slot.
+void HotbarMenudenCikar(GameManager& gm, int hangiHotbar);
 
 }  // namespace game

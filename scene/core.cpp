@@ -25,6 +25,7 @@
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -91,6 +92,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);
+  AddShipFeatureParts(b, ship);
   return &ship;
 }
 

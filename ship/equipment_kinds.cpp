@@ -1,0 +1,21 @@
+#include "ship/equipment_kinds.h"
+
+#include "core/feature_requests.h"
+#include "core/text_replace.h"
+
+namespace game {
+
+std::optional<EquipmentKind> KindOf(int esyaID) {
+  for (const EquipmentKind& kind : kEquipmentKinds) {
+    if (kind.id == esyaID) return kind;
+  }
+  return std::nullopt;
+}
+
+std::string KindName(const engine::Scene& scene, const EquipmentKind& kind) {
+  std::string name = ReadText(scene, kind.nameTextId);
+  if (kind.grade > 0) name = ReplaceAll(std::move(name), "+0", "+" + std::to_string(kind.grade));
+  return name;
+}
+
+}  // namespace game
