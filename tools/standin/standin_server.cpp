@@ -9,6 +9,7 @@
 #include "scene/connection.h"
 #include "scene/core.h"
 #include "scene/sailing.h"
+#include "tools/standin/standin_inventory.h"
 
 namespace standin {
 namespace {
@@ -32,7 +33,7 @@ void BuildWorld(engine::Scene& scene) {
 }  // namespace
 
 StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp)
-    : accounts_(std::move(accounts)), sea_(game::BuildWorldSea()) {
+    : accounts_(std::move(accounts)), sea_(game::BuildWorldSea()), equipment_(std::make_unique<EquipmentStore>()) {
   auto transports = std::make_unique<net::MultiplexTransport>();
   udp_ = transports->Add(Listener(std::make_unique<net::UdpTransport>(), udp));
   tcp_ = transports->Add(Listener(std::make_unique<net::TcpTransport>(), tcp));
@@ -42,6 +43,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerSignInSequence();
   AnswerMoves();
   AnswerQuit();
+  AnswerActiveItems();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }

@@ -21,6 +21,9 @@
 #include "engine/settings_store.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
+#include "engine/ui_selectable.h"
+#include "engine/ui_slider.h"
+#include "ship/inventory_screen.h"
 #include "testing/world.h"
 
 namespace standin {
@@ -181,6 +184,28 @@ TEST_P(StandinServerTest, TheSignInSequenceIsAnsweredWithTheFixedValues) {
   EXPECT_EQ(gm()->skillCollDownTime[3], StandinServer::kCannonInterval) << "the cannon's cooldown slot";
   EXPECT_EQ(ship.vurusIhtimali, StandinServer::kHitChance);
   ASSERT_TRUE(RunUntil([&] { return gm()->dostKlanIdler.empty(); })) << "no account has allied fleets";
+}
+
+// The inventory button, a bronze cannon from the depot onto the ship with
+// the dialog's plus button, and the ship's stats after the new counts.
+TEST_P(StandinServerTest, ACannonMovedFromTheDepotOntoTheShipChangesTheStats) {
+  SignedIn();
+  auto& inventory = *gm()->GetComponent<game::InventoryScreen>();
+  ASSERT_TRUE(RunUntil([&] { return inventory.envanterSayilarText[0]->text == "2/20"; }));
+  EXPECT_EQ(gm()->MyShip->Maxhasar, 60);
+  auto press = [&](const std::string& path) {
+    client.scene().Find("OyunIciCanvas/" + path)->GetComponent<engine::Button>()->onClick.Invoke();
+  };
+  press("EnvanterButon");
+  press("Envanter/TopDepo0");
+  ASSERT_TRUE(RunUntil([&] { return inventory.esyaAktramaSlider->maxValue() == 5; }));
+  press("EsyaAktarma/Arttir");
+  EXPECT_EQ(inventory.esyaAktramaSliderText->text(), "1");
+  press("EsyaAktarma/Aktar");
+  ASSERT_TRUE(RunUntil([&] { return inventory.envanterSayilarText[0]->text == "3/20"; }));
+  EXPECT_EQ(gm()->MyShip->Maxhasar, 90);
+  EXPECT_EQ(inventory.envanterBilgilerText[0]->text, "90");
+  EXPECT_EQ(server.equipment(gm()->MyShip->oyuncununid.get()).topDepo[0], 4);
 }
 
 TEST_P(StandinServerTest, AGrantedQuitEndsTheClientAndTheShipCannotMoveMeanwhile) {
