@@ -17,6 +17,7 @@
 #include "ship/equipment_item.h"
 #include "ship/levels.h"
 #include "ship/ship_inventory.h"
+#include "ship/ship_stats.h"
 #include "ship/tooltip_trigger.h"
 #include "testing/game/game_fixture.h"
 
@@ -293,6 +294,31 @@ TEST_F(InventoryTest, TheTransferButtonSendsTheTypedAmount) {
     EXPECT_EQ(moved, (std::vector<Transfer>{{9, 1, c.sent}})) << "'" << c.typed << "'";
     EXPECT_TRUE(DialogShown()) << "the dialog stays open";
   }
+}
+
+
+// The server's skill-included values replace the inventory's own, and the
+// health bars are redrawn half a second later; a later inventory reply
+// replaces them in turn.
+TEST_F(InventoryTest, TheSkillStatReplyAndTheInventoryReplyOverwriteEachOther) {
+  Reply r;
+  r.topGemi = {1, 1, 0, 0, 0, 0, 0, 0};
+  Send(r);
+  game.server().Reply<&ShipStats::OyunucununEnvarterVerileriniSunucudaGuncelleYetenekVeriSonucu>(
+      *game.OnServer(*ship), 4.5f, 130.0f, 80.0f);
+  game.RunFrames(3);
+  EXPECT_EQ(ship->saldirihizi, 4.5f);
+  EXPECT_EQ(ship->Menzil, 130);
+  EXPECT_EQ(ship->vurusIhtimali, 80);
+  EXPECT_EQ(game.gm().oyuncununmenzili, 130);
+  EXPECT_EQ(game.gm().skillCollDownTime[3], 4.5f) << "the cannon's cooldown slot";
+  EXPECT_TRUE(ship->IsInvoking("CaniGecGuncelle"));
+  game.RunFor(0.5);
+  EXPECT_FALSE(ship->IsInvoking("CaniGecGuncelle"));
+  EXPECT_EQ(Panel()[1], "105") << "the panel shows the inventory's own values";
+  Send(r);
+  EXPECT_EQ(ship->saldirihizi, 5.5f);
+  EXPECT_EQ(ship->Menzil, 105);
 }
 
 }  // namespace
