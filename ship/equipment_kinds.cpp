@@ -14,8 +14,12 @@ std::optional<EquipmentKind> KindOf(int esyaID) {
 
 std::string KindName(const engine::Scene& scene, const EquipmentKind& kind) {
   std::string name = ReadText(scene, kind.nameTextId);
-  if (kind.grade > 0) name = ReplaceAll(std::move(name), "+0", "+" + std::to_string(kind.grade));
-  return name;
+  if (kind.grade <= 0) return name;
+  // Appended rather than concatenated, which the Release build's restrict
+  // check takes for an overlapping copy.
+  std::string grade = "+";
+  grade += std::to_string(kind.grade);
+  return ReplaceAll(std::move(name), "+0", grade);
 }
 
 }  // namespace game
