@@ -111,7 +111,7 @@ void BuildTransferDialog(SceneBuilder& b, engine::GameObject& canvas, InventoryS
   screen.esyaAktramaResim = &b.Placed(b.Ui<engine::Image>("Resim", dialog), {-170, 60}, {100, 100});
   screen.esyaAktramaResim->raycastTarget = false;
   screen.esyaAktramaResimText = &TextAt(b, "Ad", dialog, {50, 90}, {300, 30});
-  auto& slider = b.Placed(b.Ui<engine::Slider>("Slider", dialog), {0, 0}, {300, 30});
+  auto& slider = b.Placed(b.Ui<engine::Slider>("MiktarSlider", dialog), {0, 0}, {300, 30});
   slider.SetWholeNumbers(true);
   slider.SetMaxValue(0);
   slider.onValueChanged.AddPersistentListener([ref = engine::Ref<InventoryScreen>(&screen)](float) {
