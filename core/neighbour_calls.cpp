@@ -8,6 +8,7 @@
 #include "sailing/camera_control.h"
 #include "sailing/map_coordinates.h"
 #include "sailing/map_view.h"
+#include "ship/levels.h"
 
 namespace game {
 
@@ -35,7 +36,9 @@ void HaritaDegistirLocal(Player& ship) {
   ship.waypointList.clear();
 }
 
-void ElitPuanLeveliniHesapla(Player&, int) {}
+void ElitPuanLeveliniHesapla(Player& ship, int elitpuan) {
+  if (auto* bonuses = ship.GetComponent<ShipLevelBonuses>()) bonuses->ElitPuanLeveliniHesapla(elitpuan);
+}
 
 void HotbarBilgisayarMenuDuzenle(Player& ship) {
   if (auto* requests = ship.GetComponent<SignInRequests>()) requests->HotbarVerileriniCekSQL();
