@@ -5,7 +5,7 @@
 #include "core/game_manager.h"
 #include "core/logbook.h"
 #include "core/player.h"
-#include "core/sign_in.h"
+#include "account/sign_in.h"
 #include "engine/game_object.h"
 #include "engine/maths.h"
 #include "engine/ui_graphics.h"

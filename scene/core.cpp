@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/admin_panel.h"
-#include "core/anti_macro.h"
+#include "moderation/admin_panel.h"
+#include "moderation/anti_macro.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/logbook.h"
-#include "core/options_sizes.h"
+#include "settings/options_sizes.h"
 #include "core/player.h"
 #include "core/screen_helpers.h"
 #include "core/speed_effect.h"
+#include "economy/fleet_allies.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/renderers.h"
@@ -24,6 +25,7 @@
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "ship/ship_stats.h"
 
 namespace game {
 namespace {
@@ -84,6 +86,8 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
+  b.Add<ShipStats>(ship);
+  b.Add<FleetAllies>(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);

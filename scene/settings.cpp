@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/admin_panel.h"
-#include "core/anti_macro.h"
+#include "moderation/admin_panel.h"
+#include "moderation/anti_macro.h"
 #include "core/game_manager.h"
-#include "core/key_bindings.h"
-#include "core/joystick_controller.h"
-#include "core/key_input.h"
-#include "core/options.h"
-#include "core/options_screen.h"
-#include "core/settings_menu.h"
+#include "settings/key_bindings.h"
+#include "settings/joystick_controller.h"
+#include "settings/key_input.h"
+#include "settings/options.h"
+#include "settings/options_screen.h"
+#include "settings/settings_menu.h"
 #include "economy/chat_controller.h"
 #include "engine/audio.h"
 #include "engine/camera.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/game_manager.h"
-#include "core/key_bindings.h"
-#include "core/options_screen.h"
+#include "settings/key_bindings.h"
+#include "settings/options_screen.h"
 #include "engine/renderers.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"

@@ -41,6 +41,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerSignIn();
   AnswerSignInSequence();
   AnswerMoves();
+  AnswerQuit();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }
@@ -48,7 +49,10 @@ bool StandinServer::Start() { return server_->server().Start(); }
 uint16_t StandinServer::UdpPort() const { return udp_->BoundPort(); }
 uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
 
-void StandinServer::Frame(double dt) { server_->Frame(dt); }
+void StandinServer::Frame(double dt) {
+  CloseConfirmedQuits();
+  server_->Frame(dt);
+}
 
 void StandinServer::PrepareShip(engine::GameObject& ship) {
   auto* player = ship.GetComponent<game::Player>();
