@@ -30,11 +30,6 @@ void KonumunuYazdir(Player&, float x, float z) {
   if (auto* coordinates = gm ? gm->GetComponent<MapCoordinates>() : nullptr) coordinates->KonumunuYazdir(x, z);
 }
 
-void HaritaDegistirLocal(Player& ship) {
-  ship.path.clear();
-  ship.waypointList.clear();
-}
-
 void ElitPuanLeveliniHesapla(Player&, int) {}
 
 void HotbarBilgisayarMenuDuzenle(Player& ship) {
