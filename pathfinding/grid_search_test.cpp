@@ -191,6 +191,21 @@ TEST(GridSearchTest, SearchesFollowAChangedTilemap) {
   EXPECT_EQ(FindNearestWalkableCell(map, onTheWall, 3), (TileCell{0, 0, 0}));
 }
 
+// The copy's records are stamped with a generation per search and wiped
+// only when the generations run out, which this many searches of one sea
+// pass more than once.
+TEST(GridSearchTest, RecordsStayRightOverManySearchesOfOneSea) {
+  std::mt19937 rng(99);
+  Tilemap map = MakeMap(-8, 8, -8, 8, [&](int, int) { return rng() % 100 >= 30; });
+  for (int search = 0; search < 400; ++search) {
+    const TileCell start{int(rng() % 17) - 8, int(rng() % 17) - 8, 0}, goal{int(rng() % 17) - 8, int(rng() % 17) - 8, 0};
+    Cells expected, fast;
+    const WorldRoute route = FindPathWith<SearchOpenList>(map, start, goal, &expected);
+    ASSERT_EQ(FindPath(map, start, goal, &fast), route) << "search " << search;
+    ASSERT_EQ(fast, expected) << "search " << search;
+  }
+}
+
 TEST(GridSearchTest, TilesSpreadTooFarAreSearchedOverTheTilemap) {
   Tilemap spread = OnlyCells({{-1000000, 0}, {-999999, 0}, {1000000, 0}});
   EXPECT_EQ(SeaSnapshot::Of(spread), nullptr);
