@@ -4,8 +4,10 @@
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
 #include "economy/fleet_allies.h"
+#include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"
+#include "sailing/rockets.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -20,6 +22,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
+  CannonFire::RegisterCalls(calls);
+  ShipRockets::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
+#include "scene/combat.h"
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
@@ -173,6 +174,7 @@ void SetSpriteTables(GameManager& gm) {
 void RegisterCoreTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
   RegisterEffectTemplates(scene);
+  RegisterCombatTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();

@@ -69,7 +69,7 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -92,7 +92,7 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
               << "other entry\n";
   }
   const std::size_t count = loaded.accounts->all().size();
-  standin::StandinServer server(std::move(*loaded.accounts), udp, tcp);
+  standin::StandinServer server(std::move(*loaded.accounts), udp, tcp, startMap);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
   std::string accountsPath = "~/.local/share/naval-client/standin-accounts.toml";
   std::optional<uint16_t> udpPort, tcpPort;
   std::optional<std::string> addAccount;
+  int startMap = standin::StandinServer::kMap;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
   cli.add_option("--accounts", accountsPath, "Accounts file (TOML; password hashes only)");
   cli.add_option("--udp-port", udpPort, "Port for UDP instead of the config's (0: a free one)");
   cli.add_option("--tcp-port", tcpPort, "Port for TCP instead of the config's (0: a free one)");
+  cli.add_option("--map", startMap, "The world map every ship starts on (players can fight from map 3 on)")
+      ->check(CLI::Range(1, 20));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -160,5 +163,5 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << *invalid << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort);
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap));
 }

@@ -6,6 +6,7 @@
 // answer to with fixed values, runs the safe quit's countdown and sails a
 // ship to the cell its click asks for. It decides nothing else.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,7 @@ class StandinServer {
   static constexpr int32_t kHealth = 20000;
   static constexpr uint8_t kMap = 1;
   static constexpr uint8_t kShipModel = 0;
+  // On map 1; on another start map, the same point of that map's square.
   static constexpr engine::Vector3 kStart{1500, 1500, 0};
   // What the sign-in reply tells of every account.
   static constexpr int32_t kLevel = 1;
@@ -68,7 +70,16 @@ class StandinServer {
   static constexpr std::string_view kWrongLogin = "1";
   static constexpr std::string_view kSignedInElsewhere = "2";
 
-  StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp);
+  // A cannon shot at another player's ship: a fixed damage, capped at what
+  // the target has left, within the range the client is told (and a little
+  // more for a ship that moved while the request travelled), no sooner than
+  // the interval it is told less the 0.3 s it asks early; never on maps 1
+  // and 2.
+  static constexpr int32_t kCannonDamage = 1000;
+  static constexpr float kCannonRange = kRange + 10;
+  static constexpr double kShotInterval = kCannonInterval - 0.3;
+
+  StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
   // Both listeners, or false (logged).
   bool Start();
@@ -81,11 +92,13 @@ class StandinServer {
   const Accounts& accounts() const { return accounts_; }
 
  private:
-  static void PrepareShip(engine::GameObject& ship);
+  void PrepareShip(engine::GameObject& ship) const;
   // The answers (standin_answers.cpp).
   void AnswerSignIn();
   void AnswerSignInSequence();
   void AnswerMoves();
+  // The cannon (standin_combat.cpp).
+  void AnswerCombat();
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   // The sign-in sequence's requests, one function per feature, which that
@@ -105,6 +118,9 @@ class StandinServer {
   void CloseConfirmedQuits();
 
   Accounts accounts_;
+  uint8_t startMap_;
+  // Server time of each ship's last shot, by its network id.
+  std::map<uint32_t, double> lastShot_;
   // The client's sea, for the centre of a cell a click asks for.
   std::shared_ptr<engine::Tilemap> sea_;
   net::Transport* udp_ = nullptr;
