@@ -10,26 +10,45 @@ namespace game {
 namespace {
 
 // A search's record of a cell, one word, kept in the copy from search to
-// search: generation (7 bits), closed (1 bit), the direction of the step
-// from the parent (2 bits), cost (22 bits, as a copy has at most 2^22
-// cells). A record belongs to the current search only when it carries the
-// search's generation, so nothing is cleared between searches; land
-// carries a generation no search uses, so one look-up tells it apart too.
+// search: generation (4 bits), which neighbours are sea (4 bits, one per
+// direction), the direction of the step from the parent (2 bits), cost (22
+// bits, as a copy has at most 2^22 cells). A record belongs to the current
+// search only when it carries the search's generation, so nothing is
+// cleared between searches. A cell's cost is set to 0 when it is closed:
+// no step can improve on that, so closed needs no bit of its own. Land is
+// never looked at, as no sea cell counts it among its sea neighbours.
 constexpr uint32_t kCostMask = (uint32_t(1) << 22) - 1;
 constexpr int kDirectionShift = 22;
-constexpr uint32_t kClosed = uint32_t(1) << 24;
-constexpr int kGenerationShift = 25;
-constexpr uint32_t kLandGeneration = 127;
-constexpr uint32_t kLand = kLandGeneration << kGenerationShift;
+constexpr int kSeaAroundShift = 24;
+constexpr uint32_t kSeaAroundMask = uint32_t(15) << kSeaAroundShift;
+constexpr int kGenerationShift = 28;
+constexpr uint32_t kLastGeneration = 15;
 static_assert(SeaSnapshot::kMaxCells <= int64_t(kCostMask) + 1, "every cost fits its bits");
 
-// Begins a search: the generation it stamps its records with. After the
-// last one every record of sea is cleared once.
-uint32_t BeginSearch(SeaSnapshot::SearchRecords& records) {
-  if (records.generation + 1 >= kLandGeneration) {
-    for (uint32_t& r : records.cells)
-      if (r >> kGenerationShift != kLandGeneration) r = 0;
+// Begins a search: the generation it stamps its records with. The first
+// search writes each cell's sea neighbours; after the last generation the
+// records stamped since the last wipe are wiped back to them.
+uint32_t BeginSearch(const SeaSnapshot& sea) {
+  SeaSnapshot::SearchRecords& records = sea.Records();
+  if (records.cells.empty()) {
+    const uint8_t* walkable = sea.Walkable();
+    const int64_t width = sea.Width(), height = sea.Height();
+    const int64_t steps[4] = {1, -1, width, -width};
+    records.cells.assign(sea.CellCount(), 0);
+    for (size_t c = 0; c < sea.CellCount(); ++c) {
+      const int64_t x = int64_t(c) % width, y = int64_t(c) / width % height;
+      if (x < 1 || y < 1 || x >= width - 1 || y >= height - 1) continue;
+      uint32_t around = 0;
+      for (int d = 0; d < 4; ++d) around |= uint32_t(walkable[size_t(int64_t(c) + steps[d])]) << d;
+      records.cells[c] = around << kSeaAroundShift;
+    }
+  }
+  if (records.generation == kLastGeneration) {
+    for (uint32_t c = records.stampedLow; c <= records.stampedHigh && c < records.cells.size(); ++c)
+      records.cells[c] &= kSeaAroundMask;
     records.generation = 0;
+    records.stampedLow = UINT32_MAX;
+    records.stampedHigh = 0;
   }
   return ++records.generation;
 }
@@ -106,10 +125,21 @@ WorldRoute FindPathOnSea(const engine::Tilemap& tilemap, const SeaSnapshot& sea,
   // search ends with it.
   if (start == goal || !sea.ContainsWithNeighbours(start)) return {};
 
-  SeaSnapshot::SearchRecords& searchRecords = sea.Records(kLand);
-  const uint32_t reached = BeginSearch(searchRecords) << kGenerationShift;
-  const uint32_t generation = reached >> kGenerationShift;
+  const uint32_t generation = BeginSearch(sea);
+  const uint32_t reached = generation << kGenerationShift;
+  SeaSnapshot::SearchRecords& searchRecords = sea.Records();
   uint32_t* records = searchRecords.cells.data();
+  // Cells are stamped at the start and when found; the range is kept
+  // whichever way the search ends.
+  uint32_t stampedLow = sea.Index(start), stampedHigh = stampedLow;
+  struct KeepRange {
+    SeaSnapshot::SearchRecords& records;
+    const uint32_t &low, &high;
+    ~KeepRange() {
+      records.stampedLow = std::min(records.stampedLow, low);
+      records.stampedHigh = std::max(records.stampedHigh, high);
+    }
+  } keepRange{searchRecords, stampedLow, stampedHigh};
   OpenBuckets& open = Open();
   open.Reset();
   const int64_t width = sea.Width();
@@ -125,37 +155,41 @@ WorldRoute FindPathOnSea(const engine::Tilemap& tilemap, const SeaSnapshot& sea,
   const int64_t base = Heuristic(start, goal);
   constexpr int64_t kMaxPriority = INT32_MAX;
 
-  // Neighbour `direction` of a cell whose offsets to the goal are (dx, dy).
+  // Sea neighbour `direction` of a cell whose offsets to the goal are
+  // (dx, dy). A cell of this search takes only a strictly smaller cost (a
+  // closed one, at cost 0, none), and a queued cell keeps its old priority;
+  // any other is new and queued.
   auto relax = [&](uint32_t cell, uint32_t newCost, uint32_t direction, int64_t dx, int64_t dy)
                    __attribute__((always_inline)) {
     const auto next = uint32_t(int64_t(cell) + steps[direction]);
     uint32_t& n = records[next];
-    const uint32_t of = n >> kGenerationShift;
-    const uint32_t written = reached | direction << kDirectionShift | newCost;
-    if (of == generation) {
-      // Closed cells are skipped; of the others only a strictly smaller
-      // cost is taken, and a queued cell keeps its old priority.
-      if (!(n & kClosed) && newCost < (n & kCostMask)) n = written;
+    const uint32_t written = (n & kSeaAroundMask) | reached | direction << kDirectionShift | newCost;
+    if ((n >> kGenerationShift) == generation) {
+      if (newCost < (n & kCostMask)) n = written;
       return;
     }
-    if (of == kLandGeneration) return;
     n = written;
+    stampedLow = std::min(stampedLow, next);
+    stampedHigh = std::max(stampedHigh, next);
     const int64_t h = std::min(std::max(Magnitude(dx), Magnitude(dy)), kMaxPriority);
     open.Enqueue(next, size_t(std::min(int64_t(newCost) + h, kMaxPriority) - base));
   };
-  auto expand = [&](uint32_t cell, uint32_t cost) __attribute__((always_inline)) {
+  // The sea neighbours in `directions`, in neighbour order.
+  auto expand = [&](uint32_t cell, uint32_t cost, uint32_t directions) __attribute__((always_inline)) {
+    static constexpr int64_t kStepX[4] = {1, -1, 0, 0}, kStepY[4] = {0, 0, 1, -1};
     const int64_t row = sea.RowOf(cell);
     const int64_t dx = int64_t(cell) - row * width - goalColumn, dy = row - goalRow;
-    relax(cell, cost + 1, 0, dx + 1, dy);
-    relax(cell, cost + 1, 1, dx - 1, dy);
-    relax(cell, cost + 1, 2, dx, dy + 1);
-    relax(cell, cost + 1, 3, dx, dy - 1);
+    for (; directions; directions &= directions - 1) {
+      const auto direction = uint32_t(__builtin_ctz(directions));
+      relax(cell, cost + 1, direction, dx + kStepX[direction], dy + kStepY[direction]);
+    }
   };
 
   const uint32_t startIndex = sea.Index(start);
-  // A start on land keeps its land mark: no search may take it for sea.
-  if (records[startIndex] != kLand) records[startIndex] = reached | kClosed;
-  expand(startIndex, 0);
+  // The start is closed from the outset; on land it is never looked at.
+  uint32_t& startRecord = records[startIndex];
+  startRecord = (startRecord & kSeaAroundMask) | reached;
+  expand(startIndex, 0, (startRecord >> kSeaAroundShift) & 15);
   while (!open.Empty()) {
     const uint32_t cell = open.Dequeue(records, width);
     if (expansionOrder) expansionOrder->push_back(sea.CellAt(cell));
@@ -167,8 +201,12 @@ WorldRoute FindPathOnSea(const engine::Tilemap& tilemap, const SeaSnapshot& sea,
       }
       return route;
     }
-    records[cell] |= kClosed;
-    expand(cell, records[cell] & kCostMask);
+    uint32_t& record = records[cell];
+    const uint32_t cost = record & kCostMask;
+    record &= ~kCostMask;
+    // The parent is closed, so the step back to it is never looked at.
+    const uint32_t back = ((record >> kDirectionShift) & 3) ^ 1;
+    expand(cell, cost, (record >> kSeaAroundShift) & 15 & ~(1u << back));
   }
   return {};
 }

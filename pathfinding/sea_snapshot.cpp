@@ -108,14 +108,6 @@ void SeaSnapshot::CountSea() {
   }
 }
 
-SeaSnapshot::SearchRecords& SeaSnapshot::Records(uint32_t land) const {
-  if (records_.cells.empty()) {
-    records_.cells.resize(walkable_.size());
-    for (size_t i = 0; i < walkable_.size(); ++i) records_.cells[i] = walkable_[i] ? 0 : land;
-  }
-  return records_;
-}
-
 bool SeaSnapshot::AnySeaIn(int32_t z, int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) const {
   if (int64_t(z) - z0_ < 0 || int64_t(z) - z0_ >= layers_) return false;
   const int64_t x1 = std::max<int64_t>(minX - x0_, 0), x2 = std::min<int64_t>(maxX - x0_ + 1, width_);

@@ -75,13 +75,16 @@ class SeaSnapshot {
   bool AnySeaIn(int32_t z, int64_t minX, int64_t maxX, int64_t minY, int64_t maxY) const;
 
   // The searches' records, one word per cell, kept with the copy so that
-  // land is marked once and nothing is cleared between searches; see
-  // sea_search.cpp for their layout. Made by the first search.
+  // what the tiles give is written once and nothing is cleared between
+  // searches; sea_search.cpp makes them on the first search and gives
+  // their layout.
   struct SearchRecords {
     std::vector<uint32_t> cells;
     uint32_t generation = 0;
+    // The index range of the cells stamped since the last wipe.
+    uint32_t stampedLow = UINT32_MAX, stampedHigh = 0;
   };
-  SearchRecords& Records(uint32_t land) const;
+  SearchRecords& Records() const { return records_; }
 
   explicit SeaSnapshot(const engine::Tilemap& tilemap);
 
