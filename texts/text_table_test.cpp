@@ -97,7 +97,8 @@ TEST(TextTable, ReportsWhichLanguagesAreComplete) {
     int written = 0;
     for (int id = 0; id <= LastTextId(row); ++id) written += table.At(row, id) ? 1 : 0;
     std::string& list = written == LastTextId(row) + 1 ? complete : written > 0 ? partial : missing;
-    list += (list.empty() ? "" : " ") + std::string(kLanguageCodes[row]);
+    if (!list.empty()) list += ' ';
+    list += kLanguageCodes[row];
   }
   std::cout << "complete: " << complete << "\npartial: " << partial << "\nmissing: " << missing
             << "\n";
