@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/connection_settings.h"
+#include "account/connection_settings.h"
 
 namespace app {
 

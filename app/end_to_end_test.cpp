@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/test_process.h"
 
@@ -18,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kWait = 20s;
+constexpr auto kSafeQuit = 25s;
 
 // What the client printed, when the test fails.
 struct ShowOnFailure {
@@ -59,6 +63,24 @@ class EndToEndTest : public testing::Test {
     return port;
   }
 
+  // Starts the server on free ports; the UDP port it found, or 0.
+  int StartServer() {
+    standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                            "--udp-port", "0", "--tcp-port", "0"});
+    if (!standin->started()) return 0;
+    const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
+    return listening ? UdpPort(*listening) : 0;
+  }
+  std::unique_ptr<ChildProcess> StartClient(int port) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--script"});
+  }
+  void StopServer() {
+    standin->Signal(SIGTERM);
+    EXPECT_TRUE(standin->WaitForLine("standin-server: stopped", kWait));
+    EXPECT_EQ(standin->WaitForExit(kWait), 0);
+  }
+
   // Types the command again while the client answers with `notYet`, until
   // it prints `done`; false when neither comes in time.
   static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
@@ -75,6 +97,7 @@ class EndToEndTest : public testing::Test {
   std::filesystem::path dir;
   std::string config;
   std::string accounts;
+  std::optional<ChildProcess> standin;
 };
 
 TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
@@ -116,6 +139,110 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
   EXPECT_TRUE(server.WaitForLine("standin-server: stopped", kWait));
   EXPECT_EQ(server.WaitForExit(kWait), 0);
   for (const std::string& line : server.lines()) EXPECT_EQ(line.find("sea salt"), std::string::npos) << line;
+}
+
+// The options and a drop-down worked through the generic commands, seen
+// again after a restart that follows a safe quit; the sign-in each time
+// typed before the first frame.
+TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterASafeQuitAndARestart) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  const std::string frameRate = "Ayarlar/Fps";
+  auto signInAndOpenTheOptions = [&](ChildProcess& client) {
+    client.WriteLine("type KullaniciAdiText captain");
+    client.WriteLine("type SifreText \"sea salt\"");
+    client.WriteLine("press GirisYapButon");
+    ASSERT_TRUE(client.WaitForLine("screen: game", kWait));
+    client.WriteLine("press AnaMenuButon");
+    client.WriteLine("press AyarlarButon");
+    client.WriteLine("screens");
+    ASSERT_TRUE(client.WaitForLine("panel: OyunIciCanvas/AnaMenu/Ayarlar", kWait));
+  };
+
+  auto first = StartClient(port);
+  ASSERT_TRUE(first->started());
+  {
+    const ShowOnFailure show{*first};
+    signInAndOpenTheOptions(*first);
+    first->WriteLine("look FpsGoster");
+    ASSERT_TRUE(first->WaitForLine("toggle FpsGoster: on", kWait));
+    first->WriteLine("toggle FpsGoster");
+    first->WriteLine("select " + frameRate + " 5");
+    first->WriteLine("look " + frameRate);
+    ASSERT_TRUE(first->WaitForLine("drop-down Fps: 120 FPS (option 5 of", kWait));
+    // The safe quit: the server counts 15 s down, then grants it, and the
+    // client closes within 3 s.
+    first->WriteLine("press OyunuKapatButon");
+    ASSERT_TRUE(first->WaitForLine("quit panel: 15", kWait));
+    EXPECT_TRUE(first->WaitForLine([](const std::string& line) { return line == "quit panel: 1"; }, kSafeQuit));
+    EXPECT_EQ(first->WaitForExit(kWait), 0);
+  }
+
+  auto second = StartClient(port);
+  ASSERT_TRUE(second->started());
+  const ShowOnFailure show{*second};
+  signInAndOpenTheOptions(*second);
+  second->WriteLine("look FpsGoster");
+  second->WriteLine("look " + frameRate);
+  EXPECT_EQ(second->WaitForLine("toggle FpsGoster: ", kWait).value_or("none"), "toggle FpsGoster: off");
+  EXPECT_TRUE(second->WaitForLine("drop-down Fps: ", kWait).value_or("").starts_with("drop-down Fps: 120 FPS (option 5"));
+  second->WriteLine("quit");
+  EXPECT_EQ(second->WaitForExit(kWait), 0);
+  StopServer();
+}
+
+// Two players on the stand-in server, on a map where they may fight: each
+// picks the other by a click, attacks by key, and both see the balls land,
+// the damage texts and the health change.
+TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
+  AddAccount("captain", "sea salt");
+  AddAccount("mate", "sea dog");
+  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
+                       "--tcp-port", "0", "--map", "3"});
+  ASSERT_TRUE(server.started());
+  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  const std::string port = std::to_string(UdpPort(*listening));
+  auto join = [&](const std::string& name, const std::string& password, const std::string& settings) {
+    auto client = std::make_unique<ChildProcess>(std::vector<std::string>{
+        NAVAL_CLIENT_PATH, "--config", config, "--port", port, "--settings", (dir / settings).string(), "--script"});
+    EXPECT_TRUE(client->WaitForLine("screen: login", kWait));
+    EXPECT_TRUE(client->WaitForLine("ship: ", kWait));
+    client->WriteLine("type KullaniciAdiText " + name);
+    client->WriteLine("type SifreText " + password);
+    EXPECT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+    return client;
+  };
+  const auto captain = join("captain", "sea salt", "captain.db");
+  const ShowOnFailure showCaptain{*captain};
+  const auto mate = join("mate", "sea dog", "mate.db");
+  const ShowOnFailure showMate{*mate};
+  ASSERT_FALSE(HasFailure());
+
+  // Both start at map 3's (13500, 1500); the mate sails off a little way.
+  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
+  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+
+  // The shooter picks the other ship by a click and attacks; the health
+  // changes as the server hits, and the text shows as the ball lands.
+  auto fire = [](ChildProcess& shooter, const std::string& at, ChildProcess& target, const std::string& targetName) {
+    ASSERT_TRUE(Repeat(shooter, "click-world " + at, "target health: 20000/20000", "off the screen"));
+    shooter.WriteLine("key Q");
+    EXPECT_TRUE(shooter.WaitForLine("target health: 19000/20000", kWait));
+    EXPECT_TRUE(shooter.WaitForLine("damage text: 1000 on " + targetName, kWait));
+    EXPECT_TRUE(target.WaitForLine("health: 19000/20000", kWait));
+    EXPECT_TRUE(target.WaitForLine("damage text: 1000 on " + targetName, kWait));
+  };
+  fire(*captain, "13562 1512", *mate, "mate");
+  fire(*mate, "13500 1500", *captain, "captain");
+
+  for (ChildProcess* client : {captain.get(), mate.get()}) {
+    client->WriteLine("quit");
+    EXPECT_EQ(client->WaitForExit(kWait), 0);
+  }
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.WaitForExit(kWait), 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/duration_text.h"
 #include "core/localisation.h"
 #include "core/logbook.h"
-#include "core/settings.h"
+#include "settings/settings.h"
 #include "core/target_kinds.h"
 #include "economy/rankings.h"
 #include "engine/application.h"

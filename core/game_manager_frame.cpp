@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
-#include "core/key_input.h"
+#include "settings/key_input.h"
 #include "core/player.h"
 #include "engine/game_object.h"
 #include "engine/input.h"

@@ -127,7 +127,7 @@ TEST_F(LocalisationTest, ExtraLookUpsOutsideTheirTablesShowTheEmptyText) {
       {"event name past its one column", [&] { return dil_->EventReadString(1); }, "", true},
       {"last country", [&] { return dil_->FutboolEventReadString(47); }, "Wales", false},
       {"country past the list", [&] { return dil_->FutboolEventReadString(48); }, "", true},
-      {"country not yet filled", [&] { return dil_->FutboolEventReadString(3); }, "", false},
+      {"reward column never filled", [&] { return dil_->Gorev1OdulOku(0, 10); }, "", false},
       {"reward text", [&] { return dil_->Gorev1OdulOku(1, 19); }, "x20", false},
       {"reward row past the table", [&] { return dil_->Gorev1OdulOku(2, 0); }, "", true},
       {"standard NPC past the list", [&] { return dil_->StandartNpcAdiCek(21); }, "", true},

@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "core/fog_control.h"
 #include "core/player.h"
-#include "core/sign_in_requests.h"
+#include "account/sign_in_requests.h"
 #include "engine/game_object.h"
 #include "sailing/camera_control.h"
 #include "sailing/map_coordinates.h"

@@ -1,9 +1,9 @@
 #include "core/remote_call_classes.h"
 
-#include "core/admin_panel.h"
-#include "core/anti_macro.h"
+#include "moderation/admin_panel.h"
+#include "moderation/anti_macro.h"
 #include "core/game_manager.h"
-#include "core/kullanici_kaydet.h"
+#include "account/kullanici_kaydet.h"
 #include "core/player.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/player.h"
-#include "core/options_screen.h"
+#include "settings/options_screen.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "core/account_screens.h"
-#include "core/connection_settings.h"
+#include "account/account_screens.h"
+#include "account/connection_settings.h"
 #include "core/game_manager.h"
-#include "core/kullanici_kaydet.h"
-#include "core/network_manager.h"
-#include "core/quit_logout.h"
-#include "core/server_choice.h"
-#include "core/ship_sign_in.h"
-#include "core/sign_in.h"
-#include "core/sign_in_requests.h"
+#include "account/kullanici_kaydet.h"
+#include "account/network_manager.h"
+#include "account/quit_logout.h"
+#include "account/server_choice.h"
+#include "account/ship_sign_in.h"
+#include "account/sign_in.h"
+#include "account/sign_in_requests.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
@@ -114,6 +114,8 @@ void BuildLoginForm(SceneBuilder& b, GameManager& gm, OyunNetworkManager& manage
     if (ref && button) ref->ButonOzelligiKapatAc(*button);
   });
   BuildSavedLoginButtons(b, login, screen);
+  // The saved logins show when the player asks for them.
+  Button(b, "KayitliGirislerButon", login, screen, [](SignInScreen& s) { s.OyuncununGirisBilgisiniGoster(); });
   auto& servers = b.Ui<engine::Dropdown>("SunucuSecimi", login);
   const auto& entries = ConnectionSettings::Current().servers;
   servers.AddOptions(std::vector<std::string>{entries[0].address, entries[1].address});
@@ -200,12 +202,28 @@ void BuildCodeForms(SceneBuilder& b, GameObject& canvas, GameObject& replace, Ac
   Button(b, "Gonder", emailCode, a, [](AccountScreens& s) { s.MailDegistirKaydet(); });
 }
 
+// The game leaves to the scene how a player moves between the login panel
+// and the registration and account panels: a button that swaps them, and a
+// back button on the other side.
+void BuildPanelSwitch(SceneBuilder& b, std::string_view opener, GameObject& login, GameObject& panel) {
+  auto swaps = [&b](std::string_view path, GameObject& from, GameObject& to) {
+    b.Ui<engine::Button>(path, from).onClick.AddPersistentListener([hide = engine::Ref(&from), show = engine::Ref(&to)] {
+      engine::SetActive(hide, false);
+      engine::SetActive(show, true);
+    });
+  };
+  swaps(opener, login, panel);
+  swaps("GeriButon", panel, login);
+}
+
 void BuildAccountPanels(SceneBuilder& b, GameObject& canvas, AccountScreens& a) {
   BuildRegistration(b, canvas, a);
   GameObject& replace = *Panel(b, "ReplacePlace", canvas, false);
   a.ReplacePlace = &replace;
   BuildChangeForms(b, replace, a);
   BuildCodeForms(b, canvas, replace, a);
+  BuildPanelSwitch(b, "KayitOlButon", *a.LoginPlace, *a.RegisterPlace);
+  BuildPanelSwitch(b, "HesapAyarlariButon", *a.LoginPlace, replace);
 }
 
 // The quit panel holds the core's countdown text; the buttons quit, quit at

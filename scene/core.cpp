@@ -3,27 +3,31 @@
 #include <string>
 #include <vector>
 
-#include "core/admin_panel.h"
-#include "core/anti_macro.h"
+#include "moderation/admin_panel.h"
+#include "moderation/anti_macro.h"
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/logbook.h"
-#include "core/options_sizes.h"
+#include "settings/options_sizes.h"
 #include "core/player.h"
 #include "core/screen_helpers.h"
 #include "core/speed_effect.h"
+#include "economy/fleet_allies.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/renderers.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
+#include "scene/combat.h"
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "ship/ship_stats.h"
 
 namespace game {
 namespace {
@@ -84,6 +88,8 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
+  b.Add<ShipStats>(ship);
+  b.Add<FleetAllies>(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);
@@ -114,6 +120,11 @@ void BuildGameCanvas(SceneBuilder& b, GameManager& gm, Logbook& logbook) {
   engine::GameObject& popup = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("SonOlaylar", canvas), {0, 460}, {700, 60}).gameObject());
   logbook.SonOlaylarText = &b.Placed(b.Ui<engine::Text>("Text", popup), {0, 0}, {680, 50});
   engine::GameObject& logbookPanel = b.Inactive(b.At("SeyirDefteri", canvas));
+  // The logbook opens and closes from a button on the game screen.
+  b.Ui<engine::Button>("SeyirDefteriButon", canvas).onClick.AddPersistentListener(
+      [helpers = engine::Ref(gm.GetComponent<ScreenHelpers>()), panel = engine::Ref(&logbookPanel)] {
+        if (helpers) helpers->ObjeyiAcKapat(panel.get());
+      });
   for (int line = 0; line < kLogbookLines; ++line) {
     logbook.SeyirDefteriText[static_cast<size_t>(line)] = &b.Ui<engine::Text>("Satir" + std::to_string(line), logbookPanel);
   }
@@ -169,6 +180,7 @@ void SetSpriteTables(GameManager& gm) {
 void RegisterCoreTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
   RegisterEffectTemplates(scene);
+  RegisterCombatTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();

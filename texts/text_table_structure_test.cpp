@@ -1,9 +1,12 @@
 // The rules every language row keeps, checked on the compiled-in table for
 // each language that has a data file. A new translation only adds data.
 #include <gtest/gtest.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/strings.h"
@@ -42,6 +45,19 @@ std::size_t Count(std::string_view text, std::string_view what) {
     ++n;
   }
   return n;
+}
+
+// The text's code points; the generator has already refused invalid UTF-8.
+std::vector<char32_t> CodePoints(std::string_view text) {
+  std::vector<char32_t> out;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  for (std::int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    out.push_back(static_cast<char32_t>(c));
+  }
+  return out;
 }
 
 class LanguageRow : public testing::TestWithParam<int> {
@@ -123,12 +139,80 @@ TEST_P(LanguageRow, ItemListTitlesDiffer) {
   }
 }
 
+// Names the game keeps in every language; only the data keeps them right.
+TEST_P(LanguageRow, KeepsTheGamesNames) {
+  struct Case {
+    int textId;
+    std::string_view name;
+  };
+  const Case kept[] = {
+      {410, "Torvask"},      // the pirate's name, declined or not
+      {564, "Tazmor Coin"},  // the currency, inside the discount notice
+      {646, "Tazmor Coin"},  // and inside the black market help
+  };
+  for (const Case& c : kept) {
+    EXPECT_NE(Text(c.textId).find(c.name), std::string_view::npos)
+        << "TextId " << c.textId << ": " << Text(c.textId);
+  }
+  const std::string_view code = kLanguageCodes[row()];
+  // The currency's own label is translated except in Turkish and Hungarian.
+  EXPECT_EQ(Text(122) == "Tazmor Coin", code == "en" || code == "tr" || code == "hu") << Text(122);
+  // Turkish alone shows the talent's attack speed as a hundredth.
+  if (code == "tr") {
+    EXPECT_TRUE(Text(373).starts_with("-0.01 ")) << Text(373);
+  } else {
+    EXPECT_TRUE(Text(373).starts_with("-0.1 ") || Text(373).starts_with("-0,1 ")) << Text(373);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Present, LanguageRow, testing::ValuesIn(PresentRows()),
                          [](const testing::TestParamInfo<int>& info) {
                            std::string name(kLanguageCodes[info.param]);
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// Interface Arabic is written without vowel marks; the few that stay only
+// tell apart words that read otherwise alike. A fully vocalised table had
+// about 70 marks per 100 letters.
+TEST(ArabicRow, CarriesVowelMarksOnlyWhereAWordNeedsThem) {
+  const int row = *LanguageIndexOf("ar");
+  std::size_t letters = 0, marks = 0;
+  for (int id = 0; id <= LastTextId(row); ++id) {
+    for (char32_t c : CodePoints(Table().At(row, id).value_or(""))) {
+      if ((c >= 0x620 && c <= 0x64A) || (c >= 0x671 && c <= 0x6D3)) ++letters;
+      if ((c >= 0x64B && c <= 0x652) || c == 0x670) ++marks;
+    }
+  }
+  if (letters == 0) GTEST_SKIP() << "no Arabic table";
+  EXPECT_LT(marks * 100, letters) << marks << " vowel marks on " << letters << " letters";
+}
+
+bool IsNoBreakSpace(char32_t c) { return c == 0xA0 || c == 0x202F; }
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// French sets a no-break space before the high marks and inside guillemets,
+// so a line never starts with one of them.
+TEST(FrenchRow, HighMarksAndGuillemetsHoldToTheirWord) {
+  const int row = *LanguageIndexOf("fr");
+  const std::u32string_view highMarks = U":;!?%";
+  const auto isHighMark = [&](char32_t c) { return highMarks.find(c) != std::u32string_view::npos; };
+  for (int id = 0; id <= LastTextId(row); ++id) {
+    const std::string_view original = Table().At(row, id).value_or("");
+    const std::vector<char32_t> text = CodePoints(original);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char32_t c = text[i];
+      const char32_t before = i > 0 ? text[i - 1] : U' ';
+      const char32_t after = i + 1 < text.size() ? text[i + 1] : U' ';
+      const bool clockTime = c == U':' && IsDigit(before) && IsDigit(after);  // "00:00"
+      bool holds = true;
+      if (isHighMark(c) && !isHighMark(before) && !clockTime) holds = IsNoBreakSpace(before);
+      if (c == 0xAB) holds = IsNoBreakSpace(after);
+      if (c == 0xBB) holds = IsNoBreakSpace(before);
+      EXPECT_TRUE(holds) << "TextId " << id << ", character " << i << ": " << original;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace game

@@ -82,13 +82,17 @@ std::optional<std::string> ParseLine(std::string_view line, int previous, int la
     return "TextId " + std::to_string(*id) + " after " + std::to_string(previous) +
            ": ids must be strictly ascending";
   }
-  if (auto bad = CheckCharacters(raw)) return bad;
-  if (raw.ends_with(' ')) return std::string("blank at the end of the text");
   out.id = *id;
-  return Unescape(raw, out.text);
+  return DecodeText(raw, out.text);
 }
 
 }  // namespace
+
+std::optional<std::string> DecodeText(std::string_view raw, std::string& out) {
+  if (auto bad = CheckCharacters(raw)) return bad;
+  if (raw.ends_with(' ')) return std::string("blank at the end of the text");
+  return Unescape(raw, out);
+}
 
 TableFile ParseTableFile(std::string_view content, int lastTextId) {
   TableFile file;

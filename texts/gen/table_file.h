@@ -24,6 +24,11 @@ struct TableFile {
   std::optional<TableFileError> error;  // set: lines holds those before it
 };
 
+// The rules every text of a data file keeps (valid UTF-8, no control
+// character, no trailing blank) and its escapes decoded into `out`; the
+// reason when it breaks one.
+std::optional<std::string> DecodeText(std::string_view raw, std::string& out);
+
 // `lastTextId` is the highest TextId the file's language may hold.
 TableFile ParseTableFile(std::string_view content, int lastTextId);
 
