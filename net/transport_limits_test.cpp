@@ -58,6 +58,21 @@ Bytes SmallFrames(int count) {
   return stream;
 }
 
+// Polls until `count` frames have arrived; the most that one round of polls
+// handed over, or 0 when they did not all come.
+size_t MostPerRound(const Seen& seen, size_t count, std::initializer_list<Transport*> transports) {
+  size_t most = 0;
+  size_t before = 0;
+  const bool all = PollUntil(
+      [&] {
+        most = std::max(most, seen.frames.size() - before);
+        before = seen.frames.size();
+        return seen.frames.size() == count;
+      },
+      transports);
+  return all ? most : 0;
+}
+
 class TcpServerTest : public ::testing::Test {
  protected:
   void Start(const TransportLimits& limits) {
@@ -102,15 +117,8 @@ TEST(TcpPollBudget, AFloodIsHandedOverABudgetAtATimeAndInOrder) {
     RawPeer peer;
     peer.Connect(flooded.BoundPort());
     peer.Send(SmallFrames(2000));
-    size_t most = 0;
-    ASSERT_TRUE(PollUntil(
-        [&, before = size_t{0}]() mutable {
-          most = std::max(most, seen.frames.size() - before);
-          before = seen.frames.size();
-          return seen.frames.size() == 2000;
-        },
-        {&flooded}))
-        << c.what;
+    const size_t most = MostPerRound(seen, 2000, {&flooded});
+    ASSERT_GT(most, 0u) << c.what;
     EXPECT_LE(most, c.most) << c.what;
     for (size_t i = 0; i < seen.frames.size(); ++i) ASSERT_EQ(seen.frames[i].second, Bytes{uint8_t(i)}) << c.what;
   }
@@ -128,14 +136,8 @@ TEST(UdpPollBudget, AFloodIsHandedOverABudgetAtATimeAndInOrder) {
   client.ClientConnect("127.0.0.1");
   ASSERT_TRUE(PollUntil([&] { return atClient.connected == 1 && atServer.connected == 1; }, {&server, &client}));
   for (int i = 0; i < 300; ++i) client.ClientSend(Bytes{static_cast<uint8_t>(i)});
-  size_t most = 0;
-  ASSERT_TRUE(PollUntil(
-      [&, before = size_t{0}]() mutable {
-        most = std::max(most, atServer.frames.size() - before);
-        before = atServer.frames.size();
-        return atServer.frames.size() == 300;
-      },
-      {&server, &client}));
+  const size_t most = MostPerRound(atServer, 300, {&server, &client});
+  ASSERT_GT(most, 0u);
   // The budget is per peer, and the host counts its one peer's events.
   EXPECT_LE(most, 40u);
   for (size_t i = 0; i < 300; ++i) ASSERT_EQ(atServer.frames[i].second, Bytes{uint8_t(i)});
