@@ -150,7 +150,9 @@ std::optional<std::vector<Message>> ParseFrame(std::span<const uint8_t> frame, s
       error = "message " + std::to_string(messages.size()) + ": " + reader.Error();
       return std::nullopt;
     }
-    if (!ReadMessageInto(bytes, messages.emplace_back(), error)) {
+    // Made as its first, empty kind rather than value-initialised, which
+    // would clear the whole variant first.
+    if (!ReadMessageInto(bytes, messages.emplace_back(std::in_place_index<0>), error)) {
       error = "message " + std::to_string(messages.size() - 1) + ": " + error;
       return std::nullopt;
     }
