@@ -245,5 +245,22 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   EXPECT_EQ(server.WaitForExit(kWait), 0);
 }
 
+// A settings database that a crash or a bad disk has ruined is kept aside,
+// and the client starts on fresh settings instead of refusing to run.
+TEST_F(EndToEndTest, ADamagedSettingsDatabaseIsSetAsideAndTheClientStarts) {
+  std::ofstream(dir / "settings.db") << "not a database any more, and long enough to look like a header";
+  ChildProcess client({NAVAL_CLIENT_PATH, "--config", config, "--script"});
+  ASSERT_TRUE(client.started());
+  const ShowOnFailure show{client};
+  ASSERT_TRUE(client.WaitForLine("screen: login", kWait));
+  client.WriteLine("quit");
+  EXPECT_EQ(client.WaitForExit(kWait), 0);
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().starts_with("settings.db.damaged-")) ++aside;
+  }
+  EXPECT_EQ(aside, 1);
+}
+
 }  // namespace
 }  // namespace app

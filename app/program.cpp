@@ -49,7 +49,7 @@ std::optional<engine::SettingsStore> OpenSettings(const std::string& path) {
     engine::Log::Error("cannot make the folder of the settings database " + path + ": " + error.message());
     return std::nullopt;
   }
-  return engine::SettingsStore::Open(path);
+  return engine::SettingsStore::OpenOrStartFresh(path);
 }
 
 void DescribeDevice(const Config& config) {

@@ -20,8 +20,6 @@
 #include "engine/ui_selectable.h"
 #include "net/multiplex_transport.h"
 #include "net/network_identity.h"
-#include "net/tcp_transport.h"
-#include "net/udp_transport.h"
 
 namespace game {
 namespace {
@@ -53,27 +51,15 @@ GameObject* Panel(SceneBuilder& b, std::string_view path, GameObject& parent, bo
   return &panel;
 }
 
-std::unique_ptr<net::Transport> DefaultServerTransport(const ServerEntry& entry) {
-  std::unique_ptr<net::Transport> transport;
-  if (entry.transport == TransportKind::Tcp) {
-    transport = std::make_unique<net::TcpTransport>();
-  } else {
-    auto udp = std::make_unique<net::UdpTransport>();
-    udp->SetTimeoutMs(IOSicinAyarlar::kDefaultServerTimeoutMs);
-    transport = std::move(udp);
-  }
-  if (entry.port != 0) transport->SetPort(entry.port);
-  return transport;
-}
-
-// Every launch starts on the default server; the server choice swaps the
-// transport in the first slot for the run.
+// Every launch starts on the default server, over a transport with its own
+// time-out; the server choice swaps the transport in the first slot for the
+// run.
 OyunNetworkManager& BuildManager(SceneBuilder& b) {
   auto& manager = b.Add<OyunNetworkManager>("NetworkManager", nullptr);
   const ServerEntry& entry = ConnectionSettings::Current().servers[0];
   manager.networkAddress = entry.address;
   auto slots = std::make_unique<net::MultiplexTransport>();
-  slots->Add(DefaultServerTransport(entry));
+  slots->Add(ServerTransport(entry));
   manager.SetTransport(std::move(slots));
   return manager;
 }

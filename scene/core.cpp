@@ -27,6 +27,7 @@
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "scene/texts.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -162,6 +163,7 @@ void BuildLocalisation(SceneBuilder& b, GameManager& gm) {
   engine::GameObject& rankings = b.Inactive(b.At("OyunIciCanvas/Siralama"));
   dil.SiralamaDropdown = &RankingDropdown(b, "SiralamaTuru", rankings);
   dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", rankings);
+  BuildScreenTexts(b, dil);
 }
 
 void SetSpriteTables(GameManager& gm) {
