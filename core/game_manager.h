@@ -174,6 +174,8 @@ class GameManager : public net::NetworkBehaviour {
 
   // Allied fleet ids.
   std::vector<int> dostKlanIdler;
+  // Blacklisted player ids; the chat drops their lines.
+  std::vector<int32_t> karaListediOyuncular;
 
   // Screens of the scene.
   std::vector<engine::Ref<engine::GameObject>> MobilUilar;

@@ -24,6 +24,7 @@
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "scene/social.h"
 
 namespace game {
 namespace {
@@ -86,6 +87,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddConnectionToShip(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
+  AddChatToShip(ship);
   AddSailingShipParts(b, ship);
   return &ship;
 }
