@@ -33,7 +33,7 @@ struct ChatValues {
   float fontSize = 18;
   float deathFeedFontSize = 14;
   Vector2 window{500, 400};
-  Vector2 windowAt{-680, -300};
+  Vector2 windowAt{-640, -260};
   Vector2 deathFeed{360, 160};
   Vector2 deathFeedAt{760, -400};
   // The reserved codes of camera modes 0, 1 and 2.
@@ -214,7 +214,7 @@ void BuildChatScene(SceneBuilder& b, GameManager& gm, engine::GameObject& game) 
   BuildChatWindow(b, gm, screen, chat);
   BuildDeathFeed(b, screen, game);
 
-  auto& open = Button(b, "SohbetButonu", game, {kChat.windowAt.x - 260, kChat.windowAt.y - 180}, {60, 60}, [s] {
+  auto& open = Button(b, "SohbetButonu", game, {kChat.windowAt.x - 260, kChat.windowAt.y - 160}, {60, 60}, [s] {
     if (s) s->SohbetiAcKapa();
   });
   screen.mesajBildirimiGenel = &Dot(b, open.gameObject());

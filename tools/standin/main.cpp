@@ -23,7 +23,12 @@ constexpr std::string_view kAbout =
     "for the alternate one), gives every client a ship, signs in the accounts of its accounts file,\n"
     "answers the requests of the sign-in sequence with fixed values, and sails a ship to the cell that a\n"
     "click asks for. It is not a game server and decides nothing else: no combat, damage, prices,\n"
-    "rewards, fleets, chat, events or rules of any kind.";
+    "rewards, fleets, events or rules of any kind.\n"
+    "Chat: general lines go to everyone signed in, private lines only to their sender and receiver\n"
+    "(\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every ship is in\n"
+    "the stand-in's one fleet and the fleet keeps its last 30 lines, and speech bubbles to ships on the\n"
+    "same map within 1500 units. \"/MOD \" lines are refused: the stand-in has no moderators. A line\n"
+    "with a word of its short placeholder lists (BADWORD, SPAMWORD) is not passed on.";
 
 volatile std::sig_atomic_t stopping = 0;
 void OnSignal(int) { stopping = 1; }

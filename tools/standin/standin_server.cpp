@@ -9,6 +9,7 @@
 #include "scene/connection.h"
 #include "scene/core.h"
 #include "scene/sailing.h"
+#include "tools/standin/standin_chat.h"
 
 namespace standin {
 namespace {
@@ -26,6 +27,7 @@ void BuildWorld(engine::Scene& scene) {
   scene.Load([](engine::Scene& s) {
     game::SceneBuilder b(s);
     game::BuildAccountObject(b);
+    BuildServerGameManager(s);
   });
 }
 
@@ -41,6 +43,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerSignIn();
   AnswerSignInSequence();
   AnswerMoves();
+  AnswerChat();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }
@@ -59,6 +62,7 @@ void StandinServer::PrepareShip(engine::GameObject& ship) {
   player->Can.Set(kHealth);
   player->harita.Set(kMap);
   player->hangiGemi.Set(kShipModel);
+  player->oyuncununklanid.Set(kFleet);
 }
 
 }  // namespace standin

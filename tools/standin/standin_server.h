@@ -13,6 +13,7 @@
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
+#include "tools/standin/standin_chat.h"
 
 namespace net {
 class NetworkConnection;
@@ -43,6 +44,8 @@ class StandinServer {
   static constexpr uint8_t kMap = 1;
   static constexpr uint8_t kShipModel = 0;
   static constexpr engine::Vector3 kStart{1500, 1500, 0};
+  // Every ship is a member of the stand-in's one fleet.
+  static constexpr int32_t kFleet = 1;
   // What the sign-in reply tells of every account.
   static constexpr int32_t kLevel = 1;
 
@@ -69,6 +72,11 @@ class StandinServer {
   void AnswerSignIn();
   void AnswerSignInSequence();
   void AnswerMoves();
+  // The chat (standin_chat.cpp).
+  void AnswerChat();
+  ServerGameManager* Manager() const;
+  template <class F>
+  void EachSignedIn(F each) const;
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   Accounts accounts_;
@@ -77,6 +85,7 @@ class StandinServer {
   net::Transport* udp_ = nullptr;
   net::Transport* tcp_ = nullptr;
   std::unique_ptr<testkit::ScriptedServer> server_;
+  std::unique_ptr<ChatState> chat_ = std::make_unique<ChatState>();
 };
 
 }  // namespace standin
