@@ -127,6 +127,22 @@ Reading ShipPosition(const engine::Scene&) {
   return ship->isMoving ? "sailing" : Point(ship->transform().position());
 }
 
+std::string HealthOf(const game::Player& ship) {
+  return std::to_string(ship.Can.get()) + "/" + std::to_string(ship.MaksCan.get());
+}
+
+// The synchronised health, which changes as the server reports each hit.
+Reading Health(const engine::Scene&) {
+  const game::Player* ship = Ship();
+  return ship ? Reading(HealthOf(*ship)) : std::nullopt;
+}
+
+Reading TargetHealth(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  const game::Player* target = gm && gm->hedefgemi ? gm->hedefgemi->GetComponent<game::Player>() : nullptr;
+  return target ? Reading(HealthOf(*target)) : std::nullopt;
+}
+
 Reading Destination(const engine::Scene&) {
   const game::Player* ship = Ship();
   return ship ? Reading(Point(ship->gidileceksonkonum.get())) : std::nullopt;
@@ -167,6 +183,8 @@ std::vector<Watch> ClientWatches() {
       {"logbook popup", LogbookPopup},
       {"coordinates", Coordinates},
       {"target", Target},
+      {"target health", TargetHealth},
+      {"health", Health},
       {"quit panel", QuitPanel},
       {"fps", FrameRate},
       {"destination", Destination},

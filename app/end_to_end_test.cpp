@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/test_process.h"
 
@@ -116,6 +118,59 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
   EXPECT_TRUE(server.WaitForLine("standin-server: stopped", kWait));
   EXPECT_EQ(server.WaitForExit(kWait), 0);
   for (const std::string& line : server.lines()) EXPECT_EQ(line.find("sea salt"), std::string::npos) << line;
+}
+
+// Two players on the stand-in server, on a map where they may fight: each
+// picks the other by a click, attacks by key, and both see the balls land,
+// the damage texts and the health change.
+TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
+  AddAccount("captain", "sea salt");
+  AddAccount("mate", "sea dog");
+  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
+                       "--tcp-port", "0", "--map", "3"});
+  ASSERT_TRUE(server.started());
+  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  const std::string port = std::to_string(UdpPort(*listening));
+  auto join = [&](const std::string& name, const std::string& password, const std::string& settings) {
+    auto client = std::make_unique<ChildProcess>(std::vector<std::string>{
+        NAVAL_CLIENT_PATH, "--config", config, "--port", port, "--settings", (dir / settings).string(), "--script"});
+    EXPECT_TRUE(client->WaitForLine("screen: login", kWait));
+    EXPECT_TRUE(client->WaitForLine("ship: ", kWait));
+    client->WriteLine("type KullaniciAdiText " + name);
+    client->WriteLine("type SifreText " + password);
+    EXPECT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+    return client;
+  };
+  const auto captain = join("captain", "sea salt", "captain.db");
+  const ShowOnFailure showCaptain{*captain};
+  const auto mate = join("mate", "sea dog", "mate.db");
+  const ShowOnFailure showMate{*mate};
+  ASSERT_FALSE(HasFailure());
+
+  // Both start at map 3's (13500, 1500); the mate sails off a little way.
+  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
+  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+
+  // The shooter picks the other ship by a click and attacks; the health
+  // changes as the server hits, and the text shows as the ball lands.
+  auto fire = [](ChildProcess& shooter, const std::string& at, ChildProcess& target, const std::string& targetName) {
+    ASSERT_TRUE(Repeat(shooter, "click-world " + at, "target health: 20000/20000", "off the screen"));
+    shooter.WriteLine("key Q");
+    EXPECT_TRUE(shooter.WaitForLine("target health: 19000/20000", kWait));
+    EXPECT_TRUE(shooter.WaitForLine("damage text: 1000 on " + targetName, kWait));
+    EXPECT_TRUE(target.WaitForLine("health: 19000/20000", kWait));
+    EXPECT_TRUE(target.WaitForLine("damage text: 1000 on " + targetName, kWait));
+  };
+  fire(*captain, "13562 1512", *mate, "mate");
+  fire(*mate, "13500 1500", *captain, "captain");
+
+  for (ChildProcess* client : {captain.get(), mate.get()}) {
+    client->WriteLine("quit");
+    EXPECT_EQ(client->WaitForExit(kWait), 0);
+  }
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.WaitForExit(kWait), 0);
 }
 
 }  // namespace

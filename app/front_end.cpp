@@ -33,6 +33,9 @@ void FrontEnd::BeforeFrame() {
 
 void FrontEnd::AfterFrame() {
   for (const std::string& line : view_.Changes(scene_)) Print(line);
+  for (Feed& feed : feeds_) {
+    for (const std::string& line : feed(scene_)) Print(line);
+  }
   out_.flush();
 }
 

@@ -28,6 +28,11 @@ class FrontEnd {
  public:
   FrontEnd(engine::Scene& scene, std::ostream& out, std::vector<Watch> watches);
 
+  // Lines of what happens rather than of what is shown, each printed once
+  // after every frame's changes.
+  using Feed = std::function<std::vector<std::string>(const engine::Scene&)>;
+  void AddFeed(Feed feed) { feeds_.push_back(std::move(feed)); }
+
   // What `quit` runs; by default it asks the application to quit.
   void SetQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
 
@@ -109,6 +114,7 @@ class FrontEnd {
   // A command pressed the mouse button, which its next step releases.
   bool pointerDown_ = false;
   std::deque<Pending> queue_;
+  std::vector<Feed> feeds_;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include "app/client_scene.h"
 #include "app/client_watches.h"
+#include "app/combat_lines.h"
 #include "app/front_end.h"
 #include "app/installation.h"
 #include "app/line_reader.h"
@@ -84,6 +85,7 @@ int RunClient(const Config& config, RunOptions options) {
 
   FrontEnd frontEnd(scene, std::cout, ClientWatches());
   frontEnd.SetQuitAction(QuitNow);
+  frontEnd.AddFeed(DamageTextLines{});
   if (!options.script) {
     const ServerEntry& server = config.connection.servers[0];
     std::cout << "naval-client: connecting to " << server.address << ':' << server.port << " over "

@@ -11,8 +11,12 @@ function(naval_sources out dir)
 endfunction()
 
 # naval_tests(<folder> LIBS <libs...>): one test program per folder, every
-# case registered with CTest and labelled by the folder.
+# case registered with CTest and labelled by the folder. Nothing without
+# NAVAL_TESTS.
 function(naval_tests folder)
+  if(NOT NAVAL_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT tests)

@@ -1,5 +1,6 @@
 #include "core/drag_drop_menu.h"
 
+#include "engine/game_object.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_transform.h"
 

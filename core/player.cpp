@@ -3,8 +3,12 @@
 #include "account/quit_logout.h"
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
+#include "economy/fleet_allies.h"
+#include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"
+#include "sailing/rockets.h"
+#include "ship/ship_stats.h"
 
 namespace game {
 
@@ -13,9 +17,13 @@ Player::Player() { net::RegisterCallsOnce<Player>(); }
 void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipSignIn::RegisterCalls(calls);
   SignInRequests::RegisterCalls(calls);
+  ShipStats::RegisterCalls(calls);
+  FleetAllies::RegisterCalls(calls);
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
+  CannonFire::RegisterCalls(calls);
+  ShipRockets::RegisterCalls(calls);
 }
 
 }  // namespace game

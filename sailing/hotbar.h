@@ -7,5 +7,10 @@ class GameManager;
 
 // Runs a hotbar action, 1 to 17; any other value does nothing.
 void HotbarsaBasilincaOlacakOlanID(GameManager& gm, int action);
+// Selects the cannonball kind the cannon fires.
+void GulleSpriteDegistir(GameManager& gm, int kind);
+// Starts a skill's cooldown slot (0 to 7): its overlay fills and drains over
+// the slot's length, and the amounts are asked for again.
+void SkilleriCollDownaSok(GameManager& gm, int slot);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "core/player.h"
 #include "core/screen_helpers.h"
 #include "core/speed_effect.h"
+#include "economy/fleet_allies.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/renderers.h"
@@ -21,10 +22,12 @@
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
+#include "scene/combat.h"
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
 #include "scene/social.h"
+#include "ship/ship_stats.h"
 
 namespace game {
 namespace {
@@ -85,6 +88,8 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
+  b.Add<ShipStats>(ship);
+  b.Add<FleetAllies>(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddChatToShip(ship);
@@ -171,6 +176,7 @@ void SetSpriteTables(GameManager& gm) {
 void RegisterCoreTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
   RegisterEffectTemplates(scene);
+  RegisterCombatTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();

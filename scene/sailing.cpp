@@ -23,6 +23,7 @@
 #include "sailing/minimap.h"
 #include "sailing/repair.h"
 #include "sailing/ship_movement.h"
+#include "scene/combat.h"
 
 namespace game {
 namespace {
@@ -198,6 +199,7 @@ void AddSailingShipParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ClickToMove>(ship);
   b.Add<ShipMovement>(ship);
   b.Add<ShipRepair>(ship);
+  AddCombatShipParts(b, ship);
 }
 
 void BuildSailingScene(SceneBuilder& b) {
@@ -220,6 +222,7 @@ void BuildSailingScene(SceneBuilder& b) {
   auto& view = b.Add<MapView>(gm->gameObject());
   BuildMinimap(b, *gm, view, canvas);
   BuildCoordinatePanel(b, *gm, canvas);
+  BuildCombatScene(b);
 }
 
 }  // namespace game

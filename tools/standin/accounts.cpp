@@ -112,12 +112,17 @@ std::optional<std::string> Accounts::Save(const std::string& path) const {
   return std::nullopt;
 }
 
-std::optional<std::string> Accounts::Add(std::string_view name, std::string_view password) {
+std::optional<std::string> Accounts::Refuses(std::string_view name) const {
   if (auto problem = NameProblem(name)) return problem;
-  if (password.empty()) return "a password must not be empty";
   for (const Account& a : accounts_) {
     if (a.name == name) return "account " + std::string(name) + " is already there";
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> Accounts::Add(std::string_view name, std::string_view password) {
+  if (auto refused = Refuses(name)) return refused;
+  if (password.empty()) return "a password must not be empty";
   int32_t last = kFirstPlayerId - 1;
   for (const Account& a : accounts_) last = std::max(last, a.playerId);
   if (last == INT32_MAX) return "no player id is left";

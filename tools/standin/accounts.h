@@ -29,6 +29,9 @@ class Accounts {
   // user only. Nothing, or what went wrong.
   std::optional<std::string> Save(const std::string& path) const;
 
+  // Why an account of this name cannot be added, asked before its password
+  // is; nothing when it can.
+  std::optional<std::string> Refuses(std::string_view name) const;
   // Hashes the password; nothing, or why the account was refused.
   std::optional<std::string> Add(std::string_view name, std::string_view password);
   // The account when the name is known and the password is its password.

@@ -58,21 +58,24 @@ TEST_F(AccountsTest, RefusedAccounts) {
     std::string name;
     std::string password;
     std::string why;
+    // A name that is refused is refused before its password is asked.
+    bool byNameAlone;
   };
   Accounts accounts;
   ASSERT_FALSE(accounts.Add("captain", "x"));
   const Case cases[] = {
-      {"", "x", "must not be empty"},
-      {"two words", "x", "no blanks"},
-      {"tab\tname", "x", "no blanks"},
-      {std::string(Accounts::kMaxNameBytes + 1, 'a'), "x", "at most"},
-      {"mate", "", "password must not be empty"},
-      {"captain", "y", "already there"},
+      {"", "x", "must not be empty", true},
+      {"two words", "x", "no blanks", true},
+      {"tab\tname", "x", "no blanks", true},
+      {std::string(Accounts::kMaxNameBytes + 1, 'a'), "x", "at most", true},
+      {"mate", "", "password must not be empty", false},
+      {"captain", "y", "already there", true},
   };
   for (const Case& c : cases) {
     auto refused = accounts.Add(c.name, c.password);
     ASSERT_TRUE(refused) << c.name;
     EXPECT_NE(refused->find(c.why), std::string::npos) << c.name << ": " << *refused;
+    EXPECT_EQ(accounts.Refuses(c.name), c.byNameAlone ? refused : std::nullopt) << c.name;
   }
   EXPECT_EQ(accounts.all().size(), 1u);
 }
@@ -121,6 +124,35 @@ TEST(ListenAddress, OnlyTheLoopbackNetwork) {
                         {"0.0.0.0", false},  {"10.0.0.1", false},  {"localhost", false},      {"::1", false},
                         {"", false},         {"127.0.0", false}};
   for (const Case& c : cases) EXPECT_EQ(IsLoopback(c.address), c.loopback) << c.address;
+}
+
+// The client's --transport may turn the default entry to the alternate's
+// transport; the default entry, the one the client connects to, then wins.
+TEST(ListenAddress, EachTransportListensWhereTheFirstEntryNamingItPoints) {
+  using game::TransportKind;
+  struct Case {
+    std::string what;
+    TransportKind first, second;
+    Listen udp, tcp;
+    std::string unserved;
+  };
+  const Case cases[] = {
+      {"as shipped", TransportKind::Udp, TransportKind::Tcp, {"127.0.0.1", 7777}, {"127.0.0.2", 7778}, ""},
+      {"swapped", TransportKind::Tcp, TransportKind::Udp, {"127.0.0.2", 7778}, {"127.0.0.1", 7777}, ""},
+      {"both tcp", TransportKind::Tcp, TransportKind::Tcp, {"127.0.0.1", 0}, {"127.0.0.1", 7777},
+       "alternate entry 127.0.0.2:7778"},
+      {"both udp", TransportKind::Udp, TransportKind::Udp, {"127.0.0.1", 7777}, {"127.0.0.1", 0},
+       "alternate entry 127.0.0.2:7778"},
+  };
+  for (const Case& c : cases) {
+    const Listeners at = ListenersFor({game::ServerEntry{"127.0.0.1", 7777, c.first},
+                                       game::ServerEntry{"127.0.0.2", 7778, c.second}});
+    EXPECT_EQ(at.udp.address, c.udp.address) << c.what;
+    EXPECT_EQ(at.udp.port, c.udp.port) << c.what;
+    EXPECT_EQ(at.tcp.address, c.tcp.address) << c.what;
+    EXPECT_EQ(at.tcp.port, c.tcp.port) << c.what;
+    EXPECT_EQ(at.unserved, c.unserved) << c.what;
+  }
 }
 
 }  // namespace

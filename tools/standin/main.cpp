@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/config.h"
+#include "app/options.h"
 #include "core/remote_call_classes.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -16,19 +17,6 @@
 #include "tools/standin/standin_server.h"
 
 namespace {
-
-constexpr std::string_view kAbout =
-    "standin-server: a stand-in for the game server, for development and tests.\n"
-    "It listens on loopback where the client's config file points (UDP for the default server entry, TCP\n"
-    "for the alternate one), gives every client a ship, signs in the accounts of its accounts file,\n"
-    "answers the requests of the sign-in sequence with fixed values, and sails a ship to the cell that a\n"
-    "click asks for. It is not a game server and decides nothing else: no combat, damage, prices,\n"
-    "rewards, fleets, events or rules of any kind.\n"
-    "Chat: general lines go to everyone signed in, private lines only to their sender and receiver\n"
-    "(\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every ship is in\n"
-    "the stand-in's one fleet and the fleet keeps its last 30 lines, and speech bubbles to ships on the\n"
-    "same map within 1500 units. \"/MOD \" lines are refused: the stand-in has no moderators. A line\n"
-    "with a word of its short placeholder lists (BADWORD, SPAMWORD) is not passed on.";
 
 volatile std::sig_atomic_t stopping = 0;
 void OnSignal(int) { stopping = 1; }
@@ -59,6 +47,10 @@ int AddAccount(const std::string& path, const std::string& name) {
     std::cerr << "standin-server: " << loaded.error << '\n';
     return 2;
   }
+  if (auto refused = loaded.accounts->Refuses(name)) {
+    std::cerr << "standin-server: " << *refused << '\n';
+    return 1;
+  }
   const std::string password = ReadPassword("Password for " + name + ": ");
   if (isatty(STDIN_FILENO) && ReadPassword("Again: ") != password) {
     std::cerr << "standin-server: the two passwords differ; nothing was added\n";
@@ -77,14 +69,17 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
     return 2;
   }
-  standin::Listen udp{config.connection.servers[0].address, udpPort.value_or(config.connection.servers[0].port)};
-  standin::Listen tcp{config.connection.servers[1].address, tcpPort.value_or(config.connection.servers[1].port)};
+  standin::Listeners listeners = standin::ListenersFor(config.connection.servers);
+  standin::Listen& udp = listeners.udp;
+  standin::Listen& tcp = listeners.tcp;
+  if (udpPort) udp.port = *udpPort;
+  if (tcpPort) tcp.port = *tcpPort;
   for (const standin::Listen* at : {&udp, &tcp}) {
     if (!standin::IsLoopback(at->address)) {
       std::cerr << "standin-server: " << at->address << " is not a loopback address; the stand-in listens on "
@@ -92,8 +87,12 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
       return 2;
     }
   }
+  if (!listeners.unserved.empty()) {
+    std::cerr << "standin-server: the " << listeners.unserved << " is not served: its transport is taken by the "
+              << "other entry\n";
+  }
   const std::size_t count = loaded.accounts->all().size();
-  standin::StandinServer server(std::move(*loaded.accounts), udp, tcp);
+  standin::StandinServer server(std::move(*loaded.accounts), udp, tcp, startMap);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -120,16 +119,28 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{std::string(kAbout)};
+  CLI::App cli{standin::About()};
   std::string configPath = NAVAL_DEFAULT_CONFIG;
   std::string accountsPath = "~/.local/share/naval-client/standin-accounts.toml";
   std::optional<uint16_t> udpPort, tcpPort;
   std::optional<std::string> addAccount;
+  int startMap = standin::StandinServer::kMap;
+  // The client's own overrides of its default server, so that one command
+  // line serves both programs.
+  app::Options overrides;
+  std::optional<std::string> transport;
   cli.option_defaults()->always_capture_default();
-  cli.add_option("-c,--client-config", configPath, "The client's config file: where to listen");
+  cli.add_option("-c,--config,--client-config", configPath, "The client's config file: where to listen");
+  cli.add_option("--address", overrides.address, "Address of the default server entry, as the client's --address");
+  cli.add_option("--port", overrides.port, "Port of the default server entry, as the client's --port")
+      ->check(CLI::Range(1, 65535));
+  cli.add_option("--transport", transport, "Transport of the default server entry, as the client's --transport")
+      ->check(CLI::IsMember({"udp", "tcp"}));
   cli.add_option("--accounts", accountsPath, "Accounts file (TOML; password hashes only)");
   cli.add_option("--udp-port", udpPort, "Port for UDP instead of the config's (0: a free one)");
   cli.add_option("--tcp-port", tcpPort, "Port for TCP instead of the config's (0: a free one)");
+  cli.add_option("--map", startMap, "The world map every ship starts on (players can fight from map 3 on)")
+      ->check(CLI::Range(1, 20));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -146,5 +157,11 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << loaded.error << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort);
+  if (transport) overrides.transport = *transport == "tcp" ? app::TransportKind::Tcp : app::TransportKind::Udp;
+  app::ApplyOverrides(overrides, *loaded.config);
+  if (auto invalid = app::Validate(*loaded.config)) {
+    std::cerr << "standin-server: " << *invalid << '\n';
+    return 2;
+  }
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap));
 }

@@ -1,7 +1,6 @@
 #include "core/game_manager.h"
 #include "core/player.h"
 #include "account/ship_sign_in.h"
-#include "account/sign_in_requests.h"
 #include "engine/tilemap.h"
 #include "sailing/click_to_move.h"
 #include "engine/log.h"
@@ -13,7 +12,6 @@ namespace standin {
 namespace {
 
 using game::ShipSignIn;
-using game::SignInRequests;
 
 }  // namespace
 
@@ -57,22 +55,6 @@ bool StandinServer::SignedInElsewhere(int32_t playerId, const net::NetworkConnec
   return false;
 }
 
-// The sign-in's success asks for the game state. Their answers belong to
-// the features that show them; until those exist there is nothing to send,
-// and each request is taken quietly.
-void StandinServer::AnswerSignInSequence() {
-  auto quietly = [](net::NetworkConnection&, SignInRequests&) {};
-  server_->Answer<&SignInRequests::HotbarVerileriniCekSQL>(quietly);
-  server_->Answer<&SignInRequests::AltinVeElmasimiziGuncelleSQL>(quietly);
-  server_->Answer<&SignInRequests::OyunucununEnvarterVerileriniSunucudaGuncelleSQL>(quietly);
-  server_->Answer<&SignInRequests::KaraListeGosterSql>(quietly);
-  server_->Answer<&SignInRequests::KlanDiplomasiOyuncuyaEkleSql>(quietly);
-  server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(quietly);
-  server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(quietly);
-  server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(quietly);
-  server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(quietly);
-}
-
 // A click's cell becomes the ship's destination, its centre on the sea;
 // every client then plans the route there. The server keeps the ship where
 // it is going, which a later sign-in reports.
@@ -80,7 +62,8 @@ void StandinServer::AnswerMoves() {
   server_->Answer<&game::ClickToMove::sunucugemigezdir>(
       [this](net::NetworkConnection&, game::ClickToMove& part, engine::Vector3Int gridPosition) {
         game::Player* player = part.GetComponent<game::Player>();
-        if (!player) return;
+        // A ship waiting for its quit stays where it is.
+        if (!player || player->HareketEtmekYasak) return;
         const engine::Vector3 centre = sea_->GetCellCenterWorld({gridPosition.x, gridPosition.y, 0});
         player->gidileceksonkonum.Set(centre);
         player->transform().SetPosition(centre);

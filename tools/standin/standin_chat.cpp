@@ -24,8 +24,6 @@ using game::ChatCalls;
 using game::ChatScreen;
 using game::Player;
 
-// How far a speech bubble is seen, in world units.
-constexpr float kBubbleRange = 1500;
 constexpr std::string_view kOfflineAnswer = "Offline";
 
 Player* SignedIn(ChatCalls& on) {
@@ -114,7 +112,7 @@ void StandinServer::AnswerChat() {
     const engine::Vector3 at = from->transform().position();
     EachSignedIn([&](net::NetworkConnection& c, Player& p) {
       const engine::Vector3 d = p.transform().position() - at;
-      if (p.harita.get() != from->harita.get() || std::sqrt(d.x * d.x + d.y * d.y) > kBubbleRange) return;
+      if (p.harita.get() != from->harita.get() || std::sqrt(d.x * d.x + d.y * d.y) > ChatState::kBubbleRange) return;
       server_->server().SendBroadcastTo<&ChatScreen::oyuncularadonenlocalsohbetveri>(
           c, *manager, message, engine::Ref<engine::GameObject>(&from->gameObject()));
     });

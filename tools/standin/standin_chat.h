@@ -27,6 +27,8 @@ void BuildServerGameManager(engine::Scene& scene);
 
 struct ChatState {
   static constexpr std::size_t kFleetHistory = 30;
+  // How far a speech bubble is seen, in world units.
+  static constexpr float kBubbleRange = 1500;
   // Placeholder words: a real server's lists are its own.
   game::YasakliKelimeListeleri words{{"BADWORD"}, {}, {}, {"SPAMWORD"}, {}};
   struct Line {

@@ -8,6 +8,7 @@
 #include "net/udp_transport.h"
 #include "scene/connection.h"
 #include "scene/core.h"
+#include "sailing/map_layout.h"
 #include "scene/sailing.h"
 #include "tools/standin/standin_chat.h"
 
@@ -33,16 +34,18 @@ void BuildWorld(engine::Scene& scene) {
 
 }  // namespace
 
-StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp)
-    : accounts_(std::move(accounts)), sea_(game::BuildWorldSea()) {
+StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap)
+    : accounts_(std::move(accounts)), startMap_(startMap), sea_(game::BuildWorldSea()) {
   auto transports = std::make_unique<net::MultiplexTransport>();
   udp_ = transports->Add(Listener(std::make_unique<net::UdpTransport>(), udp));
   tcp_ = transports->Add(Listener(std::make_unique<net::TcpTransport>(), tcp));
   server_ = std::make_unique<testkit::ScriptedServer>(std::move(transports), BuildWorld);
-  server_->SpawnShipsFrom(std::string(game::kPlayerTemplate), PrepareShip);
+  server_->SpawnShipsFrom(std::string(game::kPlayerTemplate), [this](engine::GameObject& ship) { PrepareShip(ship); });
   AnswerSignIn();
   AnswerSignInSequence();
   AnswerMoves();
+  AnswerQuit();
+  AnswerCombat();
   AnswerChat();
 }
 
@@ -51,16 +54,20 @@ bool StandinServer::Start() { return server_->server().Start(); }
 uint16_t StandinServer::UdpPort() const { return udp_->BoundPort(); }
 uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
 
-void StandinServer::Frame(double dt) { server_->Frame(dt); }
+void StandinServer::Frame(double dt) {
+  CloseConfirmedQuits();
+  server_->Frame(dt);
+}
 
-void StandinServer::PrepareShip(engine::GameObject& ship) {
+void StandinServer::PrepareShip(engine::GameObject& ship) const {
   auto* player = ship.GetComponent<game::Player>();
   if (!player) return;
-  ship.transform().SetPosition(kStart);
+  const engine::Vector2 origin = game::MapOrigin(startMap_);
+  ship.transform().SetPosition({origin.x + kStart.x, origin.y + kStart.y, 0});
   player->hiz.Set(kSpeed);
   player->MaksCan.Set(kHealth);
   player->Can.Set(kHealth);
-  player->harita.Set(kMap);
+  player->harita.Set(startMap_);
   player->hangiGemi.Set(kShipModel);
   player->oyuncununklanid.Set(kFleet);
 }

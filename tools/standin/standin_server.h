@@ -2,14 +2,18 @@
 // The stand-in server: a development and test stand-in for the game server,
 // built on the scripted server. It listens on loopback over UDP and TCP,
 // gives every client a ship, signs in the accounts of its accounts file,
-// answers the requests of the sign-in sequence with fixed values and sails a
+// answers the requests of the sign-in sequence that the client can take an
+// answer to with fixed values, runs the safe quit's countdown and sails a
 // ship to the cell its click asks for. It decides nothing else.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/maths.h"
+#include "net/transport.h"
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
@@ -36,6 +40,9 @@ struct Listen {
   uint16_t port = 0;
 };
 
+// What the stand-in answers and with which values, for its --help.
+std::string About();
+
 class StandinServer {
  public:
   // The ship of every client, before it signs in.
@@ -43,18 +50,39 @@ class StandinServer {
   static constexpr int32_t kHealth = 20000;
   static constexpr uint8_t kMap = 1;
   static constexpr uint8_t kShipModel = 0;
+  // On map 1; on another start map, the same point of that map's square.
   static constexpr engine::Vector3 kStart{1500, 1500, 0};
   // Every ship is a member of the stand-in's one fleet.
   static constexpr int32_t kFleet = 1;
   // What the sign-in reply tells of every account.
   static constexpr int32_t kLevel = 1;
+  // What the sign-in sequence's answers tell of every ship until the
+  // features behind them keep values of their own: no allied fleets, and
+  // the combat values of a ship with no equipment, those a ship has before
+  // it is told any.
+  static constexpr float kCannonInterval = 6;
+  static constexpr float kRange = 100;
+  static constexpr float kHitChance = 1;
+  // The safe quit: the countdown's length, and how recent a hit must be to
+  // cancel it at its end.
+  static constexpr float kQuitWait = 15;
+  static constexpr float kQuitHitWindow = 3;
 
   // The failure texts the client knows: wrong name or password, and an
   // account that is signed in on another connection.
   static constexpr std::string_view kWrongLogin = "1";
   static constexpr std::string_view kSignedInElsewhere = "2";
 
-  StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp);
+  // A cannon shot at another player's ship: a fixed damage, capped at what
+  // the target has left, within the range the client is told (and a little
+  // more for a ship that moved while the request travelled), no sooner than
+  // the interval it is told less the 0.3 s it asks early; never on maps 1
+  // and 2.
+  static constexpr int32_t kCannonDamage = 1000;
+  static constexpr float kCannonRange = kRange + 10;
+  static constexpr double kShotInterval = kCannonInterval - 0.3;
+
+  StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
   // Both listeners, or false (logged).
   bool Start();
@@ -67,11 +95,13 @@ class StandinServer {
   const Accounts& accounts() const { return accounts_; }
 
  private:
-  static void PrepareShip(engine::GameObject& ship);
+  void PrepareShip(engine::GameObject& ship) const;
   // The answers (standin_answers.cpp).
   void AnswerSignIn();
   void AnswerSignInSequence();
   void AnswerMoves();
+  // The cannon (standin_combat.cpp).
+  void AnswerCombat();
   // The chat (standin_chat.cpp).
   void AnswerChat();
   ServerGameManager* Manager() const;
@@ -79,12 +109,32 @@ class StandinServer {
   void EachSignedIn(F each) const;
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
+  // The sign-in sequence's requests, one function per feature, which that
+  // feature's own server half replaces (standin_sign_in_answers.cpp).
+  void AnswerFleetAllies();
+  void AnswerEquipment();
+  void AnswerHotbarAmounts();
+  void AnswerWallet();
+  void AnswerBlacklist();
+  void AnswerIslandOwners();
+  void AnswerDailyLogin();
+  void AnswerEvents();
+  void AnswerAssistantCaptain();
+  // The safe quit and the quit now (standin_quit.cpp).
+  void AnswerQuit();
+  // A client that confirmed its granted quit is let go between frames.
+  void CloseConfirmedQuits();
+
   Accounts accounts_;
+  uint8_t startMap_;
+  // Server time of each ship's last shot, by its network id.
+  std::map<uint32_t, double> lastShot_;
   // The client's sea, for the centre of a cell a click asks for.
   std::shared_ptr<engine::Tilemap> sea_;
   net::Transport* udp_ = nullptr;
   net::Transport* tcp_ = nullptr;
   std::unique_ptr<testkit::ScriptedServer> server_;
+  std::vector<net::ConnectionId> confirmedQuits_;
   std::unique_ptr<ChatState> chat_ = std::make_unique<ChatState>();
 };
 

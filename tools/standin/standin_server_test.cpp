@@ -12,6 +12,7 @@
 #include "account/network_manager.h"
 #include "core/player.h"
 #include "core/remote_call_classes.h"
+#include "account/quit_logout.h"
 #include "account/sign_in.h"
 #include "sailing/click_to_move.h"
 #include "scene/sailing.h"
@@ -73,14 +74,36 @@ class StandinServerTest : public testing::TestWithParam<game::TransportKind> {
 
   // Server and client frames in turn; real sockets need the kernel to move
   // the bytes, so each round leaves it a millisecond. False at the cap.
-  bool RunUntil(const std::function<bool()>& done) {
+  // `serverFrame` is the server's frame: longer ones let its game time pass
+  // quickly.
+  bool RunUntil(const std::function<bool()>& done, double serverFrame = testkit::World::kFrame) {
     for (int i = 0; i < 3000; ++i) {
-      server.Frame(testkit::World::kFrame);
+      server.Frame(serverFrame);
       client.Step();
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+  }
+  // Server game time passes by `seconds`, in quarter-second frames.
+  void RunServerFor(double seconds) {
+    const double until = ServerTime() + seconds;
+    RunUntil([&] { return ServerTime() >= until; }, 0.25);
+  }
+  double ServerTime() { return server.scripted().scene().time().timeAsDouble(); }
+  game::Player& ShipOnServer() { return *server.scripted().Ship<game::Player>(); }
+  game::QuitScreen& quit() { return *gm()->GetComponent<game::QuitScreen>(); }
+  bool QuitPanelShown() { return gm()->oyunuKapatArayuzObje->activeSelf(); }
+  void SignedIn() {
+    SignIn("captain", "sea salt");
+    ASSERT_TRUE(RunUntil([&] { return gm()->MyShip->GirisYapildi; }));
+  }
+  // The quit button, until the countdown shows its first number.
+  void StartQuit() {
+    gm()->OyundanCikmaSayacText->text = "";
+    quit().OyunuKapat();
+    ASSERT_TRUE(RunUntil([&] { return gm()->OyundanCikmaSayacText->text == "15"; }));
+    ASSERT_TRUE(ShipOnServer().HareketEtmekYasak);
   }
 
   FreshProcess fresh;
@@ -143,6 +166,71 @@ TEST_P(StandinServerTest, AClickedCellBecomesTheDestinationAndTheShipSailsThere)
   ship.GetComponent<game::ClickToMove>()->sunucugemigezdir(cell);
   ASSERT_TRUE(RunUntil([&] { return ship.gidileceksonkonum.get() == centre; }));
   ASSERT_TRUE(RunUntil([&] { return ship.transform().position() == centre; })) << "the route ends on the cell's centre";
+}
+
+TEST_P(StandinServerTest, TheSignInSequenceIsAnsweredWithTheFixedValues) {
+  // Values no answer would give, so that each one the test sees was sent.
+  game::Player& ship = *gm()->MyShip;
+  gm()->dostKlanIdler = {7};
+  gm()->oyuncununmenzili = ship.Menzil = ship.saldirihizi = ship.vurusIhtimali = 0;
+  gm()->skillCollDownTime[3] = 0;
+  SignedIn();
+  ASSERT_TRUE(RunUntil([&] { return ship.Menzil == StandinServer::kRange; }));
+  EXPECT_EQ(gm()->oyuncununmenzili, StandinServer::kRange);
+  EXPECT_EQ(ship.saldirihizi, StandinServer::kCannonInterval);
+  EXPECT_EQ(gm()->skillCollDownTime[3], StandinServer::kCannonInterval) << "the cannon's cooldown slot";
+  EXPECT_EQ(ship.vurusIhtimali, StandinServer::kHitChance);
+  ASSERT_TRUE(RunUntil([&] { return gm()->dostKlanIdler.empty(); })) << "no account has allied fleets";
+}
+
+TEST_P(StandinServerTest, AGrantedQuitEndsTheClientAndTheShipCannotMoveMeanwhile) {
+  SignedIn();
+  game::Player& ship = *gm()->MyShip;
+  auto* move = ship.GetComponent<game::ClickToMove>();
+  const auto centre = [](int x, int y) {
+    return engine::Vector3{(x + 0.5f) * game::kSeaCellSize, (y + 0.5f) * game::kSeaCellSize, 0};
+  };
+  StartQuit();
+  move->sunucugemigezdir({64, 60, 0});
+  RunServerFor(5);
+  EXPECT_NE(ShipOnServer().gidileceksonkonum.get(), centre(64, 60)) << "no move while the quit is pending";
+  ASSERT_FALSE(engine::Application::QuitRequested());
+  RunServerFor(10);
+  ASSERT_TRUE(RunUntil([] { return engine::Application::QuitRequested(); })) << "only a granted quit ends it";
+  ASSERT_TRUE(RunUntil([&] { return server.scripted().Connection() == nullptr; }))
+      << "the stand-in lets a client go once it confirms its quit";
+}
+
+// Each case starts a quit on one signed-in session and runs its countdown to
+// the end; none of them grants it.
+TEST_P(StandinServerTest, ACancelOrARecentHitEndsTheCountdownWithoutAQuit) {
+  enum class Then { Cancel, Hit };
+  struct Case {
+    std::string what;
+    Then then;
+    double at;  // seconds into the countdown
+    bool panelShownAtEnd;
+  };
+  const Case cases[] = {
+      {"the player cancels", Then::Cancel, 5, false},
+      {"a hit 2 s before the end: the server cancels", Then::Hit, 13, false},
+      {"a hit 10 s before the end: no answer, the client waits", Then::Hit, 5, true},
+  };
+  SignedIn();
+  for (const Case& c : cases) {
+    StartQuit();
+    RunServerFor(c.at);
+    if (c.then == Then::Cancel) quit().OyunuKapatIptal();
+    if (c.then == Then::Hit) ShipOnServer().SonHasarAlinanZamani = static_cast<float>(ServerTime());
+    RunServerFor(StandinServer::kQuitWait - c.at + 1);
+    RunUntil([&] { return QuitPanelShown() == c.panelShownAtEnd; });
+    EXPECT_EQ(QuitPanelShown(), c.panelShownAtEnd) << c.what;
+    EXPECT_EQ(ShipOnServer().HareketEtmekYasak, c.panelShownAtEnd) << c.what;
+    EXPECT_FALSE(ShipOnServer().OyuncuOyunuKapatmaislemiTamamlandi) << c.what;
+    EXPECT_FALSE(engine::Application::QuitRequested()) << c.what;
+    quit().OyunuKapatIptal();
+    ASSERT_TRUE(RunUntil([&] { return !ShipOnServer().HareketEtmekYasak; })) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, StandinServerTest,

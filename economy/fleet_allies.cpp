@@ -1,0 +1,15 @@
+#include "economy/fleet_allies.h"
+
+#include "core/game_manager.h"
+
+namespace game {
+
+void FleetAllies::RegisterCalls(net::RemoteCalls& calls) {
+  calls.Reply<&FleetAllies::KlanDiplomasiOyuncuyaEkleme>("Player", "KlanDiplomasiOyuncuyaEkleme");
+}
+
+void FleetAllies::KlanDiplomasiOyuncuyaEkleme(const std::vector<int32_t>& gelenDizi) {
+  if (GameManager* gm = GameManager::gm.get()) gm->dostKlanIdler = gelenDizi;
+}
+
+}  // namespace game

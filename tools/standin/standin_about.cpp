@@ -1,0 +1,47 @@
+#include <string>
+
+#include "engine/number_text.h"
+#include "tools/standin/standin_server.h"
+
+namespace standin {
+
+std::string About() {
+  using engine::ToText;
+  using S = StandinServer;
+  return "standin-server: a stand-in for the game server, for development and tests.\n"
+         "It listens on loopback where the client's config file points: UDP where the entry with transport\n"
+         "\"udp\" points and TCP where the one with \"tcp\" points, the default entry first. It\n"
+         "- gives every client a ship: speed " + ToText(S::kSpeed) + ", health " + ToText(S::kHealth) + ", map " +
+         ToText(int32_t{S::kMap}) + " (or --map), at " + ToText(S::kStart.x) + ", " + ToText(S::kStart.y) +
+         " of its square;\n"
+         "- signs in the accounts of its accounts file at level " + ToText(S::kLevel) +
+         ", and refuses wrong logins, a second\n"
+         "  sign-in of one account and old client versions with the texts the client knows;\n"
+         "- answers the sign-in's requests for the allied fleets (none) and for the equipment, with the\n"
+         "  ship's combat values only (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
+         ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + "): fixed values until those\n"
+         "  features keep their own; it takes the requests for the hotbar amounts, wallet, blacklist,\n"
+         "  island owners, daily login, events and assistant captain but does not answer them yet;\n"
+         "- runs the safe quit: the quit request starts a " + ToText(S::kQuitWait) +
+         " s countdown, during which the ship cannot\n"
+         "  move and a cancel stops it; at its end the quit is granted, or cancelled when the ship was hit in\n"
+         "  the last " + ToText(S::kQuitHitWindow) + " s; a client that confirms its granted quit is let go;\n"
+         "- makes the centre of the cell that a click asks for the ship's destination;\n"
+         "- lands a cannon shot at another player's ship within " + ToText(S::kCannonRange) + " units for " +
+         ToText(S::kCannonDamage) + " damage, never more than\n"
+         "  the target has left, at most once every " + ToText(S::kShotInterval) +
+         " s per ship, and tells every client of the ball; on maps 1\n"
+         "  and 2 it answers that players cannot be attacked there. A ship at 0 health stays there.\n"
+         "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
+         "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
+         "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
+         ToText(static_cast<int32_t>(ChatState::kFleetHistory)) + " lines, and speech\n"
+         "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
+         " units; \"/MOD \" lines are refused, as the stand-in has\n"
+         "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
+         "  not passed on.\n"
+         "It is not a game server and decides nothing else: no rockets, death or revival, prices, rewards,\n"
+         "fleet membership, events or other rules.";
+}
+
+}  // namespace standin

@@ -1,0 +1,60 @@
+// The cannon's server half, in the simplest fair form: a shot at another
+// player's ship in reach hits for a fixed damage, never more than the
+// target has left, once per interval; every client is told of the ball and
+// the shooter gets its acknowledgement. No shot lands on maps 1 and 2.
+#include <string>
+
+#include "core/player.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "net/network_connection.h"
+#include "sailing/cannon_fire.h"
+#include "tools/standin/standin_server.h"
+
+namespace standin {
+namespace {
+
+using game::CannonFire;
+
+constexpr int32_t kAmmunitionKinds = 8;
+
+bool PeacefulMap(uint8_t harita) { return harita == 1 || harita == 2; }
+
+}  // namespace
+
+void StandinServer::AnswerCombat() {
+  server_->Answer<&CannonFire::gulleYarat>([this](net::NetworkConnection& from, CannonFire& cannon,
+                                                  engine::Ref<engine::GameObject> Hedef, int32_t gulleid) {
+    game::Player* shooter = cannon.GetComponent<game::Player>();
+    game::Player* target = Hedef ? Hedef->GetComponent<game::Player>() : nullptr;
+    if (!shooter || !shooter->GirisYapildi || !target || target == shooter) return;
+    if (gulleid < 0 || gulleid >= kAmmunitionKinds) {
+      engine::Log::Warning("shot refused for connection " + std::to_string(from.id()) + ": no ammunition " +
+                           std::to_string(gulleid));
+      return;
+    }
+    if (PeacefulMap(shooter->harita.get())) {
+      server_->Reply<&CannonFire::SavasYasakliBolgeUyarisi>(*shooter);
+      return;
+    }
+    const double now = server_->scene().time().timeAsDouble();
+    const auto last = lastShot_.find(shooter->netId());
+    const bool waited = last == lastShot_.end() || now - last->second >= kShotInterval - engine::kTimeSlack;
+    const bool inReach = target->harita.get() == shooter->harita.get() &&
+                         engine::Vector3::Distance(shooter->transform().position(), target->transform().position()) <=
+                             kCannonRange;
+    // Too early or out of reach: the client asks again.
+    if (!waited || !inReach || shooter->Can.get() < 1 || target->Can.get() < 1) return;
+    lastShot_[shooter->netId()] = now;
+    const int32_t hasar = cannon.HasarVerirkenNegatifOlmasin(Hedef, kCannonDamage);
+    target->Can.Set(target->Can.get() - hasar);
+    engine::Log::Plain(shooter->oyuncuadi.get() + " hits " + target->oyuncuadi.get() + " for " +
+                       std::to_string(hasar) + ", " + std::to_string(target->Can.get()) + " left");
+    server_->Broadcast<&CannonFire::RpcGulleYarat>(*shooter, Hedef, gulleid, hasar, false, false, false, int32_t{0},
+                                                   engine::Ref<engine::GameObject>(&shooter->gameObject()));
+    server_->Reply<&CannonFire::GulleYaratGeriDonus>(*shooter);
+  });
+}
+
+}  // namespace standin
