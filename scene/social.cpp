@@ -17,6 +17,7 @@
 #include "social/chat_resize.h"
 #include "social/chat_screen.h"
 #include "social/clickable_text.h"
+#include "scene/combat.h"
 #include "scene/settings_parts.h"
 
 namespace game {
@@ -184,30 +185,15 @@ void BuildDeathFeed(SceneBuilder& b, ChatScreen& screen, GameObject& game) {
   screen.olumChat = &feed;
 }
 
-void RegisterSpeechBubble(engine::Scene& scene) {
-  if (scene.templates().Has(kSpeechBubbleTemplate)) return;
-  scene.templates().Register(std::string(kSpeechBubbleTemplate), [](engine::Scene& s) {
-    SceneBuilder b(s);
-    GameObject& bubble = b.At(kSpeechBubbleTemplate);
-    // The floating text's label is the bubble's first child.
-    GameObject& canvas = b.At("Canvas", bubble);
-    b.Add<engine::RectTransform>(canvas);
-    b.Add<engine::Canvas>(canvas).renderMode = engine::RenderMode::WorldSpace;
-    b.Add<engine::Label>(canvas);
-    return &bubble;
-  });
-}
-
 }  // namespace
 
 void AddChatToShip(engine::GameObject& ship) { ship.AddComponent<ChatCalls>(); }
 
 void BuildChatScene(SceneBuilder& b, GameManager& gm, engine::GameObject& game) {
-  RegisterSpeechBubble(b.scene());
   ChatScreen& screen = b.Add<ChatScreen>(gm.gameObject());
   engine::Ref<ChatScreen> s(&screen);
   for (std::size_t i = 0; i < screen.kameraKodlari.size(); ++i) screen.kameraKodlari[i] = kChat.cameraCodes[i];
-  screen.sohbetBalonu = b.scene().templates().Get(kSpeechBubbleTemplate);
+  screen.sohbetBalonu = b.scene().templates().Get(kNetworkedTextTemplate);
 
   GameObject& chat = b.At("Chat", game);
   b.Placed(b.Ui<engine::RectTransform>("Chat", game), kChat.windowAt, kChat.window);

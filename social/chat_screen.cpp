@@ -13,9 +13,9 @@
 #include "engine/strings.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
+#include "sailing/damage_texts.h"
 #include "social/chat_calls.h"
 #include "social/chat_controller.h"
-#include "social/speech_bubble.h"
 
 namespace game {
 namespace {
@@ -178,8 +178,12 @@ void ChatScreen::ProfilIdyeDegerAta(const std::string& gelenprofilid) {
 }
 
 void ChatScreen::ChatTextYarat(engine::GameObject& gemi, const std::string& hasartext) {
+  // The bubble stays where the ship was; its floating text shows the line
+  // and takes the bubble away after its time.
   engine::GameObject* bubble = scene().Instantiate(sohbetBalonu, gemi.transform().position());
-  if (bubble) ShowSpeechBubble(*bubble, engine::EscapeRichText(hasartext));
+  if (auto* text = bubble ? bubble->GetComponent<DamageTextSayilar>() : nullptr) {
+    text->hasartext.Set(engine::EscapeRichText(hasartext));
+  }
 }
 
 void ChatOnSignIn(GameManager& gm) {
