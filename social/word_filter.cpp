@@ -6,7 +6,8 @@ namespace game {
 namespace {
 
 bool AnyPart(const std::vector<std::string>& words, std::string_view message) {
-  return std::ranges::any_of(words, [&](const std::string& w) { return !w.empty() && message.find(w) != std::string_view::npos; });
+  return std::ranges::any_of(
+      words, [&](const std::string& w) { return !w.empty() && message.find(w) != std::string_view::npos; });
 }
 
 bool Whole(const std::vector<std::string>& words, std::string_view message) {
