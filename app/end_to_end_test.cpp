@@ -74,6 +74,19 @@ class EndToEndTest : public testing::Test {
     }
   }
 
+  // The stand-in server on free ports; `port` is its UDP port, empty when
+  // it did not start listening.
+  std::unique_ptr<ChildProcess> StartServer(const std::vector<std::string>& extra, std::string& port) {
+    std::vector<std::string> args{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                  "--udp-port",       "0",               "--tcp-port", "0"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto server = std::make_unique<ChildProcess>(args);
+    const auto listening = server->started() ? server->WaitForLine("standin-server: listening on", kWait)
+                                             : std::nullopt;
+    if (listening && UdpPort(*listening) > 0) port = std::to_string(UdpPort(*listening));
+    return server;
+  }
+
   // A client of its own settings that signs in from the login form.
   std::unique_ptr<ChildProcess> Join(const std::string& port, const std::string& name, const std::string& password) {
     auto client = std::make_unique<ChildProcess>(std::vector<std::string>{
@@ -139,12 +152,10 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
 TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   AddAccount("captain", "sea salt");
   AddAccount("mate", "sea dog");
-  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
-                       "--tcp-port", "0", "--map", "3"});
-  ASSERT_TRUE(server.started());
-  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
+  std::string port;
+  const auto running = StartServer({"--map", "3"}, port);
+  ChildProcess& server = *running;
+  ASSERT_FALSE(port.empty());
   const auto captain = Join(port, "captain", "sea salt");
   const ShowOnFailure showCaptain{*captain};
   const auto mate = Join(port, "mate", "sea dog");
@@ -180,12 +191,10 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
 // private line only its two parties, and a fleet line the fleet's view.
 TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {
   for (const char* name : {"alice", "bob", "carol"}) AddAccount(name, "pass " + std::string(name));
-  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
-                       "--tcp-port", "0"});
-  ASSERT_TRUE(server.started());
-  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
+  std::string port;
+  const auto running = StartServer({}, port);
+  ChildProcess& server = *running;
+  ASSERT_FALSE(port.empty());
   const auto alice = Join(port, "alice", "pass alice");
   const ShowOnFailure showAlice{*alice};
   const auto bob = Join(port, "bob", "pass bob");

@@ -19,39 +19,20 @@
 #include "social/chat_resize.h"
 #include "social/chat_screen.h"
 #include "social/clickable_text.h"
-#include "testing/game/game_fixture.h"
+#include "social/chat_fixture.h"
 
 namespace game {
 namespace {
 
-constexpr int32_t kOwnId = 77;
-constexpr int32_t kOwnFleet = 5;
-constexpr uint8_t kOwnMap = 3;
+using testing::kOwnFleet;
+using testing::kOwnId;
+using testing::kOwnMap;
 
-class ChatScreenTest : public ::testing::Test {
+class ChatScreenTest : public testing::ChatFixture {
  protected:
-  ChatScreenTest() {
-    EXPECT_TRUE(game.ConnectWithShip([](Player& p) {
-      p.oyuncununid = kOwnId;
-      p.oyuncununklanid = kOwnFleet;
-      p.harita = kOwnMap;
-    }));
-    game.RunFrames(2);
-  }
-
-  GameManager& gm() { return game.gm(); }
-  ChatController& chat() { return *ChatOf(gm()); }
-  ChatScreen& screen() { return *ChatScreen::Of(gm()); }
-  std::string Text(int id) { return gm().DilSistemiObje->ReadString(id); }
   engine::GameObject& Banner() { return screen().DuyuruText->transform().parent()->gameObject(); }
   bool BannerUp() { return Banner().activeSelf(); }
   std::string W(const std::string& name) { return ReplaceAll(Text(448), "(Pelvaro)", "<b>" + name + "</b>"); }
-  void Press(const std::string& name) {
-    engine::GameObject* object = game.scene().Find("OyunIciCanvas/" + name);
-    ASSERT_NE(object, nullptr) << name;
-    object->GetComponent<engine::Button>()->onClick.Invoke();
-    game.RunFrames(1);
-  }
   // A point on the first line of the general view's text.
   engine::Vector2 FirstLine() {
     engine::RichText& text = *chat().contentText;
@@ -60,7 +41,6 @@ class ChatScreenTest : public ::testing::Test {
     return {corner.x, corner.y};
   }
 
-  testkit::GameFixture game;
 };
 
 TEST_F(ChatScreenTest, EachAnnouncementTypeWritesItsBannerAndSomeTheChat) {

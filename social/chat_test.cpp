@@ -25,27 +25,21 @@
 #include "social/chat_controller.h"
 #include "social/chat_resize.h"
 #include "social/chat_screen.h"
-#include "testing/game/game_fixture.h"
+#include "social/chat_fixture.h"
 
 namespace game {
 namespace {
 
-constexpr int32_t kOwnId = 77;
-constexpr int32_t kOwnFleet = 5;
-constexpr uint8_t kOwnMap = 3;
+using testing::kOwnFleet;
+using testing::kOwnId;
+using testing::kOwnMap;
 
-class ChatTest : public ::testing::Test {
+class ChatTest : public testing::ChatFixture {
  protected:
   ChatTest() {
     engine::DeviceInfo device;
     device.deviceName = "test-device";
     engine::SystemInfo::Set(device);
-    EXPECT_TRUE(game.ConnectWithShip([](Player& p) {
-      p.oyuncununid = kOwnId;
-      p.oyuncununklanid = kOwnFleet;
-      p.harita = kOwnMap;
-    }));
-    game.RunFrames(2);
     auto& s = game.server();
     s.Answer<&ChatCalls::SendMessageGlobal>([this](net::NetworkConnection&, ChatCalls&, const std::string& m,
                                                    const std::string& device) { heard.push_back("global " + m + " from " + device); });
@@ -60,25 +54,13 @@ class ChatTest : public ::testing::Test {
     s.Answer<&ChatCalls::FiloSohbetiniYukle>([this](net::NetworkConnection&, ChatCalls&) { heard.push_back("history"); });
   }
 
-  GameManager& gm() { return game.gm(); }
-  ChatController& chat() { return *ChatOf(gm()); }
-  ChatScreen& screen() { return *ChatScreen::Of(gm()); }
   std::string Newest() { return chat().chatItems.empty() ? "" : chat().chatItems.back(); }
   std::vector<std::string> Heard() { return std::exchange(heard, {}); }
-  void Press(const std::string& name) {
-    engine::GameObject* object = game.scene().Find("OyunIciCanvas/" + name);
-    ASSERT_NE(object, nullptr) << name;
-    object->GetComponent<engine::Button>()->onClick.Invoke();
-    game.RunFrames(3);
-  }
   void Send(const std::string& typed) {
     chat().inputField->SetText(typed);
     Press("Chat/SohbetGonder");
   }
-  bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
-  std::string Text(int id) { return gm().DilSistemiObje->ReadString(id); }
 
-  testkit::GameFixture game;
   std::vector<std::string> heard;
 };
 
