@@ -120,8 +120,9 @@ TEST_F(ChatTest, ViewsKeepTheirNewestLinesAndTheFleetHistoryEndsWithItsFirstEntr
 
   std::vector<std::string> messages, names;
   for (int i = 0; i < 40; ++i) {
-    messages.push_back("m" + std::to_string(i));
-    names.push_back("n" + std::to_string(i));
+    // Appended rather than added, which GCC's Release build takes for an overlapping copy.
+    messages.emplace_back("m").append(std::to_string(i));
+    names.emplace_back("n").append(std::to_string(i));
   }
   game.server().Reply<&ChatCalls::FiloSohbetMesajDondur>(*game.OnServer(*gm().MyShip), messages, names);
   game.RunFrames(3);
