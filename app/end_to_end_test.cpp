@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kWait = 20s;
+constexpr auto kSafeQuit = 25s;
 
 // What the client printed, when the test fails.
 struct ShowOnFailure {
@@ -61,30 +63,22 @@ class EndToEndTest : public testing::Test {
     return port;
   }
 
-  // Types the command again while the client answers with `notYet`, until
-  // it prints `done`; false when neither comes in time.
-  static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
-                     const std::string& notYet) {
-    for (;;) {
-      client.WriteLine(command);
-      const auto answer = client.WaitForLine(
-          [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
-      if (!answer) return false;
-      if (*answer == done) return true;
-    }
+  // Starts the server on free ports; the UDP port it found, or 0.
+  int StartServer() {
+    standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                            "--udp-port", "0", "--tcp-port", "0"});
+    if (!standin->started()) return 0;
+    const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
+    return listening ? UdpPort(*listening) : 0;
   }
-
-  // The stand-in server on free ports; `port` is its UDP port, empty when
-  // it did not start listening.
-  std::unique_ptr<ChildProcess> StartServer(const std::vector<std::string>& extra, std::string& port) {
-    std::vector<std::string> args{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
-                                  "--udp-port",       "0",               "--tcp-port", "0"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    auto server = std::make_unique<ChildProcess>(args);
-    const auto listening = server->started() ? server->WaitForLine("standin-server: listening on", kWait)
-                                             : std::nullopt;
-    if (listening && UdpPort(*listening) > 0) port = std::to_string(UdpPort(*listening));
-    return server;
+  std::unique_ptr<ChildProcess> StartClient(int port) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--script"});
+  }
+  void StopServer() {
+    standin->Signal(SIGTERM);
+    EXPECT_TRUE(standin->WaitForLine("standin-server: stopped", kWait));
+    EXPECT_EQ(standin->WaitForExit(kWait), 0);
   }
 
   // A client of its own settings that signs in from the login form.
@@ -100,9 +94,23 @@ class EndToEndTest : public testing::Test {
     return client;
   }
 
+  // Types the command again while the client answers with `notYet`, until
+  // it prints `done`; false when neither comes in time.
+  static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
+                     const std::string& notYet) {
+    for (;;) {
+      client.WriteLine(command);
+      const auto answer = client.WaitForLine(
+          [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
+      if (!answer) return false;
+      if (*answer == done) return true;
+    }
+  }
+
   std::filesystem::path dir;
   std::string config;
   std::string accounts;
+  std::optional<ChildProcess> standin;
 };
 
 TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
@@ -146,16 +154,69 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
   for (const std::string& line : server.lines()) EXPECT_EQ(line.find("sea salt"), std::string::npos) << line;
 }
 
+// The options and a drop-down worked through the generic commands, seen
+// again after a restart that follows a safe quit; the sign-in each time
+// typed before the first frame.
+TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterASafeQuitAndARestart) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  const std::string frameRate = "Ayarlar/Fps";
+  auto signInAndOpenTheOptions = [&](ChildProcess& client) {
+    client.WriteLine("type KullaniciAdiText captain");
+    client.WriteLine("type SifreText \"sea salt\"");
+    client.WriteLine("press GirisYapButon");
+    ASSERT_TRUE(client.WaitForLine("screen: game", kWait));
+    client.WriteLine("press AnaMenuButon");
+    client.WriteLine("press AyarlarButon");
+    client.WriteLine("screens");
+    ASSERT_TRUE(client.WaitForLine("panel: OyunIciCanvas/AnaMenu/Ayarlar", kWait));
+  };
+
+  auto first = StartClient(port);
+  ASSERT_TRUE(first->started());
+  {
+    const ShowOnFailure show{*first};
+    signInAndOpenTheOptions(*first);
+    first->WriteLine("look FpsGoster");
+    ASSERT_TRUE(first->WaitForLine("toggle FpsGoster: on", kWait));
+    first->WriteLine("toggle FpsGoster");
+    first->WriteLine("select " + frameRate + " 5");
+    first->WriteLine("look " + frameRate);
+    ASSERT_TRUE(first->WaitForLine("drop-down Fps: 120 FPS (option 5 of", kWait));
+    // The safe quit: the server counts 15 s down, then grants it, and the
+    // client closes within 3 s.
+    first->WriteLine("press OyunuKapatButon");
+    ASSERT_TRUE(first->WaitForLine("quit panel: 15", kWait));
+    EXPECT_TRUE(first->WaitForLine([](const std::string& line) { return line == "quit panel: 1"; }, kSafeQuit));
+    EXPECT_EQ(first->WaitForExit(kWait), 0);
+  }
+
+  auto second = StartClient(port);
+  ASSERT_TRUE(second->started());
+  const ShowOnFailure show{*second};
+  signInAndOpenTheOptions(*second);
+  second->WriteLine("look FpsGoster");
+  second->WriteLine("look " + frameRate);
+  EXPECT_EQ(second->WaitForLine("toggle FpsGoster: ", kWait).value_or("none"), "toggle FpsGoster: off");
+  EXPECT_TRUE(second->WaitForLine("drop-down Fps: ", kWait).value_or("").starts_with("drop-down Fps: 120 FPS (option 5"));
+  second->WriteLine("quit");
+  EXPECT_EQ(second->WaitForExit(kWait), 0);
+  StopServer();
+}
+
 // Two players on the stand-in server, on a map where they may fight: each
 // picks the other by a click, attacks by key, and both see the balls land,
 // the damage texts and the health change.
 TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   AddAccount("captain", "sea salt");
   AddAccount("mate", "sea dog");
-  std::string port;
-  const auto running = StartServer({"--map", "3"}, port);
-  ChildProcess& server = *running;
-  ASSERT_FALSE(port.empty());
+  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
+                       "--tcp-port", "0", "--map", "3"});
+  ASSERT_TRUE(server.started());
+  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  const std::string port = std::to_string(UdpPort(*listening));
   const auto captain = Join(port, "captain", "sea salt");
   const ShowOnFailure showCaptain{*captain};
   const auto mate = Join(port, "mate", "sea dog");
@@ -191,15 +252,14 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
 // private line only its two parties, and a fleet line the fleet's view.
 TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {
   for (const char* name : {"alice", "bob", "carol"}) AddAccount(name, "pass " + std::string(name));
-  std::string port;
-  const auto running = StartServer({}, port);
-  ChildProcess& server = *running;
-  ASSERT_FALSE(port.empty());
-  const auto alice = Join(port, "alice", "pass alice");
+  const int udp = StartServer();
+  ASSERT_GT(udp, 0);
+  const std::string port = std::to_string(udp);
+  const auto alice = Join(port, "alice", "\"pass alice\"");
   const ShowOnFailure showAlice{*alice};
-  const auto bob = Join(port, "bob", "pass bob");
+  const auto bob = Join(port, "bob", "\"pass bob\"");
   const ShowOnFailure showBob{*bob};
-  const auto carol = Join(port, "carol", "pass carol");
+  const auto carol = Join(port, "carol", "\"pass carol\"");
   const ShowOnFailure showCarol{*carol};
   ASSERT_FALSE(HasFailure());
   const std::vector<ChildProcess*> everyone{alice.get(), bob.get(), carol.get()};
@@ -208,7 +268,7 @@ TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {
     ASSERT_TRUE(client->WaitForLine("chat: If you want to talk to the players privately", kWait));
   }
   auto say = [](ChildProcess& client, const std::string& line) {
-    client.WriteLine("type SohbetGiris " + line);
+    client.WriteLine("type SohbetGiris \"" + line + "\"");
     client.WriteLine("press SohbetGonder");
   };
 
@@ -236,8 +296,24 @@ TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {
     EXPECT_EQ(client->WaitForExit(kWait), 0);
   }
   for (const std::string& line : carol->lines()) EXPECT_EQ(line.find("psst"), std::string::npos) << line;
-  server.Signal(SIGTERM);
-  EXPECT_EQ(server.WaitForExit(kWait), 0);
+  StopServer();
+}
+
+// A settings database that a crash or a bad disk has ruined is kept aside,
+// and the client starts on fresh settings instead of refusing to run.
+TEST_F(EndToEndTest, ADamagedSettingsDatabaseIsSetAsideAndTheClientStarts) {
+  std::ofstream(dir / "settings.db") << "not a database any more, and long enough to look like a header";
+  ChildProcess client({NAVAL_CLIENT_PATH, "--config", config, "--script"});
+  ASSERT_TRUE(client.started());
+  const ShowOnFailure show{client};
+  ASSERT_TRUE(client.WaitForLine("screen: login", kWait));
+  client.WriteLine("quit");
+  EXPECT_EQ(client.WaitForExit(kWait), 0);
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().starts_with("settings.db.damaged-")) ++aside;
+  }
+  EXPECT_EQ(aside, 1);
 }
 
 }  // namespace
