@@ -164,6 +164,19 @@ TEST_F(ChatScreenTest, ANameClickPicksThePlayerAndFillsTheInputOrOpensTheMenu) {
   }
 }
 
+TEST_F(ChatScreenTest, TheTypedTextTurnsGreenForAPrivateLineAndKeepsItsColourWhenEmptied) {
+  Press("SohbetButonu");
+  engine::InputField& input = *chat().inputField;
+  engine::Text& typed = *input.transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+  const engine::Color green{0, 1, 0, 1}, white{1, 1, 1, 1};
+  input.SetText("/12 hi");
+  EXPECT_EQ(typed.color, green);
+  input.SetText("");
+  EXPECT_EQ(typed.color, green) << "an empty input keeps the colour";
+  input.SetText("hi");
+  EXPECT_EQ(typed.color, white);
+}
+
 TEST_F(ChatScreenTest, TheResizeHandleKeepsTheWindowWithinItsLimits) {
   Press("SohbetButonu");
   auto* handle = game.scene().Find("OyunIciCanvas/Chat/BoyutTutamaci");
