@@ -27,6 +27,7 @@
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 #include "scene/social.h"
 #include "scene/texts.h"
 #include "ship/ship_stats.h"
@@ -96,6 +97,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<AdminPanelCalls>(ship);
   AddChatToShip(ship);
   AddSailingShipParts(b, ship);
+  AddShipFeatureParts(b, ship);
   return &ship;
 }
 
