@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "account/sign_in.h"
 #include "account/sign_in_requests.h"
+#include "economy/premium_market.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
@@ -69,6 +70,8 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
   if (gm) {
     SetActive(gm->oyunicicanvas, true);
     SetActive(gm->logincanvas, false);
+    // Offers another account bought up earlier in this run come back.
+    if (auto* premium = gm->GetComponent<TazmorMarket>()) premium->ShowEveryOffer();
   }
   if (requests) requests->KlanDiplomasiOyuncuyaEkleSql();
   // GameManager's blacklist and daily-login look-ups go out on MyShip.

@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "scene/connection.h"
 #include "scene/core.h"
+#include "scene/economy.h"
 #include "scene/sailing.h"
 #include "scene/settings.h"
 
@@ -20,6 +21,7 @@ void LoadClientScene(engine::Scene& scene, const Config& config) {
     game::BuildSettingsScene(b);
     game::BuildConnectionScene(b);
     game::BuildSailingScene(b);
+    game::BuildEconomyScene(b);
   });
 }
 

@@ -25,6 +25,7 @@
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
 #include "scene/connection.h"
+#include "scene/economy.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
 #include "scene/texts.h"
@@ -94,6 +95,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);
+  AddEconomyShipParts(b, ship);
   return &ship;
 }
 

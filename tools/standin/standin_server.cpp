@@ -44,6 +44,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerMoves();
   AnswerQuit();
   AnswerCombat();
+  AnswerEconomy();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }

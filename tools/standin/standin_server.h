@@ -17,6 +17,7 @@
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
+#include "tools/standin/standin_wallet.h"
 
 namespace net {
 class NetworkConnection;
@@ -79,6 +80,14 @@ class StandinServer {
   static constexpr float kCannonRange = kRange + 10;
   static constexpr double kShotInterval = kCannonInterval - 0.3;
 
+  // What the gift code, the event code and a starter package give.
+  static constexpr int64_t kGiftGold = 10000;
+  static constexpr int64_t kGiftPearls = 1000;
+  static constexpr int64_t kEventBronze = 500;
+  static constexpr int64_t kEventFlameBalls = 100;
+  // Every premium offer's price in Tazmor Coin.
+  static constexpr int64_t kOfferCoins = 100;
+
   StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
   // Both listeners, or false (logged).
@@ -90,6 +99,10 @@ class StandinServer {
 
   testkit::ScriptedServer& scripted() { return *server_; }
   const Accounts& accounts() const { return accounts_; }
+  // Every account's wallet, for the features that charge and reward.
+  WalletStore& wallets() { return *wallets_; }
+  // Sends the account's four balances to its ship.
+  void SendWallet(game::Player& player);
 
  private:
   void PrepareShip(engine::GameObject& ship) const;
@@ -112,6 +125,16 @@ class StandinServer {
   void AnswerDailyLogin();
   void AnswerEvents();
   void AnswerAssistantCaptain();
+  // The wallet, the markets, the bag and the codes (standin_wallet.cpp).
+  void AnswerEconomy();
+  void AnswerMaterialMarket();
+  void AnswerBag();
+  void AnswerCodes();
+  void AnswerPremiumMarket();
+  void SendPremiumMarket(game::Player& player);
+  // Charges `count` (1 to a million) of an item at `each`; false when
+  // refused or short.
+  bool Pay(game::Player& player, Currency currency, int64_t each, int64_t count);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -127,6 +150,7 @@ class StandinServer {
   net::Transport* tcp_ = nullptr;
   std::unique_ptr<testkit::ScriptedServer> server_;
   std::vector<net::ConnectionId> confirmedQuits_;
+  std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
 };
 
 }  // namespace standin
