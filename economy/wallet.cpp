@@ -14,7 +14,6 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_slider.h"
-#include "sailing/hotbar.h"
 #include "ship/levels.h"
 
 namespace game {
