@@ -5,6 +5,7 @@
 #include "scene/core.h"
 #include "scene/economy.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 #include "scene/settings.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void LoadClientScene(engine::Scene& scene, const Config& config) {
     game::BuildSettingsScene(b);
     game::BuildConnectionScene(b);
     game::BuildSailingScene(b);
+    game::BuildShipScene(b);
     game::BuildEconomyScene(b);
   });
 }

@@ -12,6 +12,8 @@
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
+#include "ship/active_items.h"
+#include "ship/ship_inventory.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -32,6 +34,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipBag::RegisterCalls(calls);
   ShipCodes::RegisterCalls(calls);
   ShipPremium::RegisterCalls(calls);
+  ShipInventory::RegisterCalls(calls);
+  ActiveItemsCalls::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -20,6 +20,9 @@ void AskForAmounts(const GameManager& gm) {
 }  // namespace
 
 void HotbarsaBasilincaOlacakOlanID(GameManager&, int) {}
+void HotbarParlamaAlaniAcKapa(GameManager&, bool) {}
+void HotbarBasilincaOlacakOlanOLayaDegerAta(GameManager&, int, int) {}
+void HotbarMenudenCikar(GameManager&, int) {}
 
 void HotbarMiktarlariniCek(GameManager& gm) { AskForAmounts(gm); }
 

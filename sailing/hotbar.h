@@ -17,5 +17,11 @@ void HotbarMiktarlariniCek(GameManager& gm);
 // The attack-area item and the fleet aid call, as the bag uses them.
 void MenzilEsyasiKullan(GameManager& gm);
 void YardimCagrisiGonder(GameManager& gm);
+// Shows or hides the ten slot highlights.
+void HotbarParlamaAlaniAcKapa(GameManager& gm, bool newValue);
+// Puts the action neolacak + 1 into a slot, out of every other slot.
+void HotbarBasilincaOlacakOlanOLayaDegerAta(GameManager& gm, int hangiHotbar, int neolacak);
+// Empties a slot.
+void HotbarMenudenCikar(GameManager& gm, int hangiHotbar);
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "scene/economy.h"
 #include "scene/settings.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 
 namespace testkit {
 
@@ -28,6 +29,7 @@ GameFixture::GameFixture(const std::function<void(engine::SettingsStore&)>& befo
     game::BuildCoreScene(b);
     game::BuildSettingsScene(b);
     game::BuildSailingScene(b);
+    game::BuildShipScene(b);
     game::BuildEconomyScene(b);
     manager_ = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
   });

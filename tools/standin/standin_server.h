@@ -18,6 +18,7 @@
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_wallet.h"
+#include "tools/standin/standin_inventory.h"
 
 namespace net {
 class NetworkConnection;
@@ -61,6 +62,8 @@ class StandinServer {
   static constexpr float kCannonInterval = 6;
   static constexpr float kRange = 100;
   static constexpr float kHitChance = 1;
+  // The crystal blessing's goal base: the goal shown is this plus 41.
+  static constexpr int32_t kBlessingBase = 9;
   // The safe quit: the countdown's length, and how recent a hit must be to
   // cancel it at its end.
   static constexpr float kQuitWait = 15;
@@ -103,6 +106,7 @@ class StandinServer {
   WalletStore& wallets() { return *wallets_; }
   // Sends the account's four balances to its ship.
   void SendWallet(game::Player& player);
+  Equipment& equipment(int32_t playerId) { return equipment_->Of(playerId); }
 
  private:
   void PrepareShip(engine::GameObject& ship) const;
@@ -135,6 +139,9 @@ class StandinServer {
   // Charges `count` (1 to a million) of an item at `each`; false when
   // refused or short.
   bool Pay(game::Player& player, Currency currency, int64_t each, int64_t count);
+  // The inventory, its transfers and the active items (standin_inventory.cpp).
+  void SendEquipment(game::Player& player);
+  void AnswerActiveItems();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -151,6 +158,7 @@ class StandinServer {
   std::unique_ptr<testkit::ScriptedServer> server_;
   std::vector<net::ConnectionId> confirmedQuits_;
   std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
+  std::unique_ptr<EquipmentStore> equipment_;
 };
 
 }  // namespace standin
