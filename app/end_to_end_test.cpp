@@ -299,6 +299,8 @@ TEST_F(EndToEndTest, TheWalletAfterSignInACannonballPurchaseAndAGiftCode) {
   client->WriteLine("quit");
   EXPECT_EQ(client->WaitForExit(kWait), 0);
   StopServer();
+}
+
 // The inventory from the terminal: a bronze cannon goes from the depot onto
 // the ship and the stats panel shows the ship's greater damage.
 TEST_F(EndToEndTest, ACannonMovedOntoTheShipFromTheInventoryChangesTheStats) {
