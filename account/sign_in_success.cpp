@@ -7,6 +7,7 @@
 #include "account/sign_in.h"
 #include "account/sign_in_requests.h"
 #include "social/chat_screen.h"
+#include "economy/premium_market.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
@@ -71,6 +72,8 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
   if (gm) {
     SetActive(gm->oyunicicanvas, true);
     SetActive(gm->logincanvas, false);
+    // Offers another account bought up earlier in this run come back.
+    if (auto* premium = gm->GetComponent<TazmorMarket>()) premium->ShowEveryOffer();
   }
   if (requests) requests->KlanDiplomasiOyuncuyaEkleSql();
   // GameManager's blacklist and daily-login look-ups go out on MyShip.

@@ -25,6 +25,7 @@
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
 #include "scene/connection.h"
+#include "scene/economy.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -98,6 +99,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddChatToShip(ship);
   AddSailingShipParts(b, ship);
   AddShipFeatureParts(b, ship);
+  AddEconomyShipParts(b, ship);
   return &ship;
 }
 

@@ -51,6 +51,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerQuit();
   AnswerCombat();
   AnswerChat();
+  AnswerEconomy();
   AnswerActiveItems();
 }
 

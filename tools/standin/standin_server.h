@@ -18,6 +18,7 @@
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_chat.h"
+#include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
 
 namespace net {
@@ -85,6 +86,14 @@ class StandinServer {
   static constexpr float kCannonRange = kRange + 10;
   static constexpr double kShotInterval = kCannonInterval - 0.3;
 
+  // What the gift code, the event code and a starter package give.
+  static constexpr int64_t kGiftGold = 10000;
+  static constexpr int64_t kGiftPearls = 1000;
+  static constexpr int64_t kEventBronze = 500;
+  static constexpr int64_t kEventFlameBalls = 100;
+  // Every premium offer's price in Tazmor Coin.
+  static constexpr int64_t kOfferCoins = 100;
+
   StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
   // Both listeners, or false (logged).
@@ -96,6 +105,10 @@ class StandinServer {
 
   testkit::ScriptedServer& scripted() { return *server_; }
   const Accounts& accounts() const { return accounts_; }
+  // Every account's wallet, for the features that charge and reward.
+  WalletStore& wallets() { return *wallets_; }
+  // Sends the account's four balances to its ship.
+  void SendWallet(game::Player& player);
   Equipment& equipment(int32_t playerId) { return equipment_->Of(playerId); }
 
  private:
@@ -124,6 +137,16 @@ class StandinServer {
   void AnswerDailyLogin();
   void AnswerEvents();
   void AnswerAssistantCaptain();
+  // The wallet, the markets, the bag and the codes (standin_wallet.cpp).
+  void AnswerEconomy();
+  void AnswerMaterialMarket();
+  void AnswerBag();
+  void AnswerCodes();
+  void AnswerPremiumMarket();
+  void SendPremiumMarket(game::Player& player);
+  // Charges `count` (1 to a million) of an item at `each`; false when
+  // refused or short.
+  bool Pay(game::Player& player, Currency currency, int64_t each, int64_t count);
   // The inventory, its transfers and the active items (standin_inventory.cpp).
   void SendEquipment(game::Player& player);
   void AnswerActiveItems();
@@ -143,6 +166,7 @@ class StandinServer {
   std::unique_ptr<testkit::ScriptedServer> server_;
   std::vector<net::ConnectionId> confirmedQuits_;
   std::unique_ptr<ChatState> chat_ = std::make_unique<ChatState>();
+  std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
 };
 
