@@ -6,6 +6,7 @@
 #include "economy/fleet_allies.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
+#include "sailing/map_change.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/ship_stats.h"
@@ -22,6 +23,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
+  ShipMapChange::RegisterCalls(calls);
   CannonFire::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
 }
