@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/number_text.h"
 #include "engine/ui_graphics.h"
+#include "pathfinding/player_route.h"
 #include "sailing/map_layout.h"
 #include "sailing/map_view.h"
 #include "sailing/portals.h"
@@ -164,6 +165,12 @@ TeleportStep TeleportCountdownStep(int& count, float sinceLastDamage, bool signe
   if (count > 0) return TeleportStep::Count;
   if (sinceLastDamage < 10) return TeleportStep::Cancel;
   return sinceLastDamage >= 15 && signedIn ? TeleportStep::Teleport : TeleportStep::Close;
+}
+
+void HaritaDegistirLocal(Player& ship) {
+  if (auto* route = ship.GetComponent<PlayerRoute>()) route->YolAramayiVeYoluDurdur();
+  ship.path.clear();
+  ship.waypointList.clear();
 }
 
 }  // namespace game

@@ -105,4 +105,10 @@ enum class TeleportStep {
 // lowered unless the step cancels.
 TeleportStep TeleportCountdownStep(int& count, float sinceLastDamage, bool signedIn);
 
+// Player::HaritaDegistirLocal: the ship stops where it is while the server
+// moves it: its queued points and waypoints are dropped and the route search
+// stops, so no later leg sets it sailing again. The quit countdown uses it
+// too.
+void HaritaDegistirLocal(Player& ship);
+
 }  // namespace game

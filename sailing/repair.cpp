@@ -21,6 +21,7 @@
 #include "sailing/cannon_fire.h"
 #include "sailing/damage_texts.h"
 #include "sailing/hotbar.h"
+#include "sailing/map_change.h"
 #include "sailing/map_view.h"
 
 namespace game {
