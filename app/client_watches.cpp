@@ -9,6 +9,8 @@
 #include "core/game_manager.h"
 #include "core/logbook.h"
 #include "core/player.h"
+#include "sailing/map_change.h"
+#include "sailing/repair.h"
 #include "account/network_manager.h"
 #include "account/sign_in.h"
 #include "social/chat_controller.h"
@@ -94,6 +96,24 @@ Reading QuitPanel(const engine::Scene&) {
   const game::GameManager* gm = Gm();
   if (!gm || !Shown(gm->oyunuKapatArayuzObje.get())) return std::nullopt;
   return TextOf(gm->OyundanCikmaSayacText).value_or("");
+}
+
+// The death screen's countdown, and the quick revive's wait while it runs.
+Reading DeathScreen(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  const game::RepairScreens* screens = gm ? game::RepairScreens::Of(*gm) : nullptr;
+  if (!screens || !Shown(gm->olumEkranObje.get())) return std::nullopt;
+  Reading countdown = Shown(screens->olumGeriDogSayacText) ? TextOf(screens->olumGeriDogSayacText) : Reading("-");
+  Reading quick = TextOf(screens->olumHizliGeriDogSayacText);
+  if (!Shown(screens->olumHizliGeriDogSayacText) || !quick || quick->empty()) return countdown.value_or("");
+  return countdown.value_or("") + ", quick revive in " + *quick;
+}
+
+Reading TeleportPanel(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  const game::MapChangeScreens* screens = gm ? game::MapChangeScreens::Of(*gm) : nullptr;
+  if (!screens || !Shown(screens->teleportArayuz.get())) return std::nullopt;
+  return TextOf(screens->haritaTeleportSayacText).value_or("");
 }
 
 Reading FrameRate(const engine::Scene&) {
@@ -228,6 +248,8 @@ std::vector<Watch> ClientWatches() {
       {"target health", TargetHealth},
       {"health", Health},
       {"quit panel", QuitPanel},
+      {"death screen", DeathScreen},
+      {"teleport", TeleportPanel},
       {"fps", FrameRate, Watch::Shown::Coarse},
       {"destination", Destination},
       {"ship", ShipPosition},

@@ -107,6 +107,19 @@ class EndToEndTest : public testing::Test {
     }
   }
 
+  // A client on its own settings file, signed in from the login form.
+  std::unique_ptr<ChildProcess> SignedIn(const std::string& port, const std::string& name, const std::string& password,
+                                         const std::string& settings) {
+    auto client = std::make_unique<ChildProcess>(std::vector<std::string>{
+        NAVAL_CLIENT_PATH, "--config", config, "--port", port, "--settings", (dir / settings).string(), "--script"});
+    EXPECT_TRUE(client->WaitForLine("screen: login", kWait));
+    EXPECT_TRUE(client->WaitForLine("ship: ", kWait));
+    client->WriteLine("type KullaniciAdiText " + name);
+    client->WriteLine("type SifreText " + password);
+    EXPECT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+    return client;
+  }
+
   // Looks at an object again until the line shows in what it prints; each
   // look is followed by one of the inventory's title, which ends it.
   static bool LookFor(ChildProcess& client, const std::string& object, const std::string& line) {
@@ -353,6 +366,60 @@ TEST_F(EndToEndTest, TheWalletAfterSignInACannonballPurchaseAndAGiftCode) {
   client->WriteLine("quit");
   EXPECT_EQ(client->WaitForExit(kWait), 0);
   StopServer();
+}
+
+// A ship sunk by another player revives at its map's spawn point and
+// repairs after a second hit.
+TEST_F(EndToEndTest, ASunkShipRevivesAndRepairs) {
+  AddAccount("captain", "sea salt");
+  AddAccount("mate", "sea dog");
+  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
+                       "--tcp-port", "0", "--map", "3", "--health", "2000", "--speed", "150"});
+  ASSERT_TRUE(server.started());
+  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  const std::string port = std::to_string(UdpPort(*listening));
+  auto join = [&](const std::string& name, const std::string& password, const std::string& settings) {
+    return SignedIn(port, name, password, settings);
+  };
+  const auto captain = join("captain", "sea salt", "captain.db");
+  const ShowOnFailure showCaptain{*captain};
+  const auto mate = join("mate", "sea dog", "mate.db");
+  const ShowOnFailure showMate{*mate};
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
+  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+
+  // Two shots sink the captain; the death screen counts down.
+  ASSERT_TRUE(Repeat(*mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
+  mate->WriteLine("key Q");
+  ASSERT_TRUE(captain->WaitForLine("health: 0/2000", kWait));
+  ASSERT_TRUE(captain->WaitForLine("death screen: 9", kWait));
+  ASSERT_TRUE(captain->WaitForLine("death screen: 8", kWait));
+  captain->WriteLine("press GeriDogButon");
+  ASSERT_TRUE(captain->WaitForLine("health: 2000/2000", kWait));
+  ASSERT_TRUE(captain->WaitForLine("death screen: -", kWait));
+
+  // One more hit; the repair heals 2 % of 2000 a tick once the hit is 5 s
+  // old. A press that comes too soon is ended by the server at its first
+  // tick, so it is pressed again.
+  ASSERT_TRUE(Repeat(*mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
+  ASSERT_TRUE(captain->WaitForLine("health: 1000/2000", kWait));
+  mate->WriteLine("key E");
+  bool healed = false;
+  for (int press = 0; press < 3 && !healed; ++press) {
+    captain->WriteLine("press TamirButon");
+    healed = captain->WaitForLine("health: 1040/2000", 6s).has_value();
+  }
+  ASSERT_TRUE(healed);
+  ASSERT_TRUE(captain->WaitForLine("health: 1080/2000", kWait));
+
+  for (ChildProcess* client : {captain.get(), mate.get()}) {
+    client->WriteLine("quit");
+    EXPECT_EQ(client->WaitForExit(kWait), 0);
+  }
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.WaitForExit(kWait), 0);
 }
 
 // The inventory from the terminal: a bronze cannon goes from the depot onto

@@ -124,6 +124,8 @@ TEST_F(TargetTest, PanelShowsTheTargetsHealthNameAndAvatar) {
     p.klantagi = "ABC";
     p.hangiGemi = 41;
   });
+  // The model change redraws the bar from the ship's health 0.5 s later.
+  game_.RunFor(0.6);
   HealthBar(other->gameObject()).SetMaxValue(20000);
   HealthBar(other->gameObject()).SetValue(12345.5f);
   gm().SelectShip(&other->gameObject());

@@ -10,6 +10,7 @@
 #include "economy/wallet.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
+#include "sailing/map_change.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
@@ -28,6 +29,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
+  ShipMapChange::RegisterCalls(calls);
   CannonFire::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
   ShipWallet::RegisterCalls(calls);

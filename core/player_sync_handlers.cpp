@@ -5,11 +5,16 @@
 #include "core/game_manager.h"
 #include "pathfinding/player_route.h"
 #include "sailing/map_view.h"
+#include "sailing/repair.h"
 
 namespace game {
 
-void Player::SyncGemiOldumu(uint8_t, uint8_t) {}
-void Player::CanKontrol(int32_t, int32_t) {}
+void Player::SyncGemiOldumu(uint8_t oldValue, uint8_t newValue) {
+  if (auto* repair = GetComponent<ShipRepair>()) repair->SyncGemiOldumu(oldValue, newValue);
+}
+void Player::CanKontrol(int32_t oldValue, int32_t newValue) {
+  if (auto* repair = GetComponent<ShipRepair>()) repair->CanKontrol(oldValue, newValue);
+}
 // Only the local ship's map sets the map view.
 void Player::KameraKonumAyarla(uint8_t oldValue, uint8_t newValue) {
   GameManager* gm = GameManager::gm.get();

@@ -21,9 +21,9 @@
 #include "sailing/map_layout.h"
 #include "sailing/map_view.h"
 #include "sailing/minimap.h"
-#include "sailing/repair.h"
 #include "sailing/ship_movement.h"
 #include "scene/combat.h"
+#include "scene/repair_portals.h"
 
 namespace game {
 namespace {
@@ -186,6 +186,7 @@ std::shared_ptr<engine::Tilemap> BuildWorldSea() {
 }
 
 void RegisterSailingTemplates(engine::Scene& scene) {
+  RegisterRepairTemplates(scene);
   for (std::string_view name : {kWhiteClickMarker, kRedClickMarker}) {
     scene.templates().Register(std::string(name), [name](engine::Scene& s) { return MarkerOf(s, name); });
   }
@@ -198,7 +199,7 @@ void RegisterSailingTemplates(engine::Scene& scene) {
 void AddSailingShipParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ClickToMove>(ship);
   b.Add<ShipMovement>(ship);
-  b.Add<ShipRepair>(ship);
+  AddRepairShipParts(b, ship);
   AddCombatShipParts(b, ship);
 }
 
@@ -223,6 +224,7 @@ void BuildSailingScene(SceneBuilder& b) {
   BuildMinimap(b, *gm, view, canvas);
   BuildCoordinatePanel(b, *gm, canvas);
   BuildCombatScene(b);
+  BuildRepairAndPortalScene(b);
 }
 
 }  // namespace game

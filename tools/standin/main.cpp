@@ -69,7 +69,7 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort, uint8_t startMap) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -93,6 +93,8 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   }
   const std::size_t count = loaded.accounts->all().size();
   standin::StandinServer server(std::move(*loaded.accounts), udp, tcp, startMap);
+  server.SetShipHealth(health);
+  server.SetShipSpeed(speed);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -125,6 +127,8 @@ int main(int argc, char** argv) {
   std::optional<uint16_t> udpPort, tcpPort;
   std::optional<std::string> addAccount;
   int startMap = standin::StandinServer::kMap;
+  int32_t health = standin::StandinServer::kHealth;
+  float speed = standin::StandinServer::kSpeed;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -141,6 +145,8 @@ int main(int argc, char** argv) {
   cli.add_option("--tcp-port", tcpPort, "Port for TCP instead of the config's (0: a free one)");
   cli.add_option("--map", startMap, "The world map every ship starts on (players can fight from map 3 on)")
       ->check(CLI::Range(1, 20));
+  cli.add_option("--health", health, "The health every ship starts and revives with")->check(CLI::Range(1, 1000000000));
+  cli.add_option("--speed", speed, "The speed every ship sails at, in units a second")->check(CLI::Range(1.0f, 1000.0f));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -163,5 +169,5 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << *invalid << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap));
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed);
 }

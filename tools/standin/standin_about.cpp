@@ -11,7 +11,7 @@ std::string About() {
   return "standin-server: a stand-in for the game server, for development and tests.\n"
          "It listens on loopback where the client's config file points: UDP where the entry with transport\n"
          "\"udp\" points and TCP where the one with \"tcp\" points, the default entry first. It\n"
-         "- gives every client a ship: speed " + ToText(S::kSpeed) + ", health " + ToText(S::kHealth) + ", map " +
+         "- gives every client a ship: speed " + ToText(S::kSpeed) + " (or --speed), health " + ToText(S::kHealth) + ", map " +
          ToText(int32_t{S::kMap}) + " (or --map), at " + ToText(S::kStart.x) + ", " + ToText(S::kStart.y) +
          " of its square;\n"
          "- signs in the accounts of its accounts file at level " + ToText(S::kLevel) +
@@ -44,7 +44,17 @@ std::string About() {
          ToText(S::kCannonDamage) + " damage, never more than\n"
          "  the target has left, at most once every " + ToText(S::kShotInterval) +
          " s per ship, and tells every client of the ball; on maps 1\n"
-         "  and 2 it answers that players cannot be attacked there. A ship at 0 health stays there.\n"
+         "  and 2 it answers that players cannot be attacked there;\n"
+         "- sinks a ship whose health reaches 0; the revive request brings it back at its map's spawn point\n"
+         "  (where ships start) with full health (--health, default " + ToText(S::kHealth) + "); the quick revive brings it back\n"
+         "  where it sank with full health, at most once every 300 s;\n"
+         "- repairs by the game's rule: the request switches repair on or off; every 4 s it heals 2 % of the\n"
+         "  maximum, and a new destination (unless premium), a hit in the last 5 s, death or full health ends it;\n"
+         "- moves a ship that asks at a portal zone to the next map, beside the zone there that leads back,\n"
+         "  and bars it from moving for 5 s; a ship hit in the last " + ToText(S::kPortalHitWindow) +
+         " s is refused as in battle (no level rule);\n"
+         "- counts a teleport down from 15 s, one tick a second, cancelled by a hit in the last 2 s (10 s at\n"
+         "  the end); at its end it tells the client to enter the map, but serves no special map yet;\n"
          "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
          "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
          "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
@@ -53,8 +63,8 @@ std::string About() {
          " units; \"/MOD \" lines are refused, as the stand-in has\n"
          "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
          "  not passed on.\n"
-         "It is not a game server and decides nothing else: no rockets, death or revival, other rewards,\n"
-         "fleet membership, events or other rules.";
+         "It is not a game server and decides nothing else: no rockets, other rewards, fleet membership,\n"
+         "events or other rules.";
 }
 
 }  // namespace standin

@@ -48,7 +48,7 @@ void StandinServer::AnswerCombat() {
     if (!waited || !inReach || shooter->Can.get() < 1 || target->Can.get() < 1) return;
     lastShot_[shooter->netId()] = now;
     const int32_t hasar = cannon.HasarVerirkenNegatifOlmasin(Hedef, kCannonDamage);
-    target->Can.Set(target->Can.get() - hasar);
+    Damage(*target, hasar);
     engine::Log::Plain(shooter->oyuncuadi.get() + " hits " + target->oyuncuadi.get() + " for " +
                        std::to_string(hasar) + ", " + std::to_string(target->Can.get()) + " left");
     server_->Broadcast<&CannonFire::RpcGulleYarat>(*shooter, Hedef, gulleid, hasar, false, false, false, int32_t{0},

@@ -53,6 +53,8 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerChat();
   AnswerEconomy();
   AnswerActiveItems();
+  AnswerDeathAndRepair();
+  AnswerPortals();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }
@@ -68,11 +70,10 @@ void StandinServer::Frame(double dt) {
 void StandinServer::PrepareShip(engine::GameObject& ship) const {
   auto* player = ship.GetComponent<game::Player>();
   if (!player) return;
-  const engine::Vector2 origin = game::MapOrigin(startMap_);
-  ship.transform().SetPosition({origin.x + kStart.x, origin.y + kStart.y, 0});
-  player->hiz.Set(kSpeed);
-  player->MaksCan.Set(kHealth);
-  player->Can.Set(kHealth);
+  ship.transform().SetPosition(SpawnPoint(startMap_));
+  player->hiz.Set(shipSpeed_);
+  player->MaksCan.Set(shipHealth_);
+  player->Can.Set(shipHealth_);
   player->harita.Set(startMap_);
   player->hangiGemi.Set(kShipModel);
   player->oyuncununklanid.Set(kFleet);

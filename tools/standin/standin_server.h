@@ -85,6 +85,8 @@ class StandinServer {
   static constexpr int32_t kCannonDamage = 1000;
   static constexpr float kCannonRange = kRange + 10;
   static constexpr double kShotInterval = kCannonInterval - 0.3;
+  // A ship hit this recently is refused the portal, as in battle.
+  static constexpr float kPortalHitWindow = 10;
 
   // What the gift code, the event code and a starter package give.
   static constexpr int64_t kGiftGold = 10000;
@@ -104,6 +106,14 @@ class StandinServer {
   void Frame(double dt);
 
   testkit::ScriptedServer& scripted() { return *server_; }
+  // The health every ship gets (the default kHealth); before Start.
+  void SetShipHealth(int32_t health) { shipHealth_ = health; }
+  // The speed every ship sails at (the default kSpeed); before Start.
+  void SetShipSpeed(float speed) { shipSpeed_ = speed; }
+  // A hit on a ship: its health and damage time, and death at 0.
+  void Damage(game::Player& target, int32_t hasar);
+  // Where a ship of `map` revives, as it starts there.
+  static engine::Vector3 SpawnPoint(int map);
   const Accounts& accounts() const { return accounts_; }
   // Every account's wallet, for the features that charge and reward.
   WalletStore& wallets() { return *wallets_; }
@@ -124,6 +134,11 @@ class StandinServer {
   ServerGameManager* Manager() const;
   template <class F>
   void EachSignedIn(F each) const;
+  // Death, revival, repair, portals and the countdown teleport
+  // (standin_death_portals.cpp).
+  void AnswerDeathAndRepair();
+  void AnswerPortals();
+  void Revive(game::Player& ship, engine::Vector3 at);
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   // The sign-in sequence's requests, one function per feature, which that
@@ -159,6 +174,10 @@ class StandinServer {
   uint8_t startMap_;
   // Server time of each ship's last shot, by its network id.
   std::map<uint32_t, double> lastShot_;
+  // Server time of each ship's last quick revive.
+  std::map<uint32_t, double> lastQuickRevive_;
+  int32_t shipHealth_ = kHealth;
+  float shipSpeed_ = kSpeed;
   // The client's sea, for the centre of a cell a click asks for.
   std::shared_ptr<engine::Tilemap> sea_;
   net::Transport* udp_ = nullptr;
