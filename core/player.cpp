@@ -6,6 +6,7 @@
 #include "economy/fleet_allies.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
+#include "sailing/combat_notices.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
@@ -25,6 +26,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);
   CannonFire::RegisterCalls(calls);
+  CombatNotices::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);
