@@ -37,7 +37,10 @@ std::string About() {
          "  the target has left, at most once every " + ToText(S::kShotInterval) +
          " s per ship, and tells every client of the ball; on maps 1\n"
          "  and 2 it answers that players cannot be attacked there. A ship at 0 health stays there.\n"
-         "It is not a game server and decides nothing else: no rockets, death or revival, prices, rewards,\n"
+         "- for a shot that sinks a ship, tells the shooter of the kill with " + ToText(S::kKillWarPoints) +
+         " war points and a reward of " + ToText(S::kKillExperience) + " experience\n"
+         "  and " + ToText(S::kKillPearls) + " pearls, tells the sunk player who sank it, and shows every client the kill effect.\n"
+         "It is not a game server and decides nothing else: no rockets, death or revival, prices, other rewards,\n"
          "fleets, chat, events or other rules.";
 }
 

@@ -82,6 +82,13 @@ class StandinServer {
   static constexpr float kCannonRange = kRange + 10;
   static constexpr double kShotInterval = kCannonInterval - 0.3;
 
+  // A sink's rewards: war points for the kill notices, and the experience
+  // and pearls of the reward line, told as the world-map admiral's kind.
+  static constexpr int32_t kKillWarPoints = 5;
+  static constexpr int32_t kKillExperience = 100;
+  static constexpr int32_t kKillPearls = 10;
+  static constexpr int32_t kKillRewardKind = 1;
+
   StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
   // Both listeners, or false (logged).
@@ -103,6 +110,9 @@ class StandinServer {
   void AnswerMoves();
   // The cannon (standin_combat.cpp).
   void AnswerCombat();
+  // Tells the shooter, the sunk player and every client of a sink
+  // (standin_rewards.cpp).
+  void Sunk(game::Player& shooter, game::Player& sunk);
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   // The sign-in sequence's requests, one function per feature, which that
