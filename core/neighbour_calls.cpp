@@ -31,11 +31,6 @@ void KonumunuYazdir(Player&, float x, float z) {
   if (auto* coordinates = gm ? gm->GetComponent<MapCoordinates>() : nullptr) coordinates->KonumunuYazdir(x, z);
 }
 
-void HaritaDegistirLocal(Player& ship) {
-  ship.path.clear();
-  ship.waypointList.clear();
-}
-
 void ElitPuanLeveliniHesapla(Player& ship, int elitpuan) {
   if (auto* bonuses = ship.GetComponent<ShipLevelBonuses>()) bonuses->ElitPuanLeveliniHesapla(elitpuan);
 }
