@@ -4,6 +4,7 @@
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
 #include "economy/fleet_allies.h"
+#include "sailing/assistant_captain.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/combat_notices.h"
@@ -27,6 +28,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipRepair::RegisterCalls(calls);
   CannonFire::RegisterCalls(calls);
   CombatNotices::RegisterCalls(calls);
+  AssistantCaptainCalls::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);

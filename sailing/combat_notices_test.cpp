@@ -80,7 +80,9 @@ TEST_F(CombatNoticesTest, EveryRewardCountsTheSinkAndAsksForTheWalletEvenOfAnUnk
     gm().GetComponent<game::Logbook>()->SonOlaylarText->text = "unchanged";
     Reply<&CombatNotices::OdulDonusu>(std::string("Boss"), std::string("1"), std::string("2"), std::string("3"),
                                       std::string("4"), kind);
-    if (kind != 1) EXPECT_EQ(Logbook(), "unchanged") << kind;
+    if (kind != 1) {
+      EXPECT_EQ(Logbook(), "unchanged") << kind;
+    }
   }
   EXPECT_EQ(check.npcBatirmaSayisi, sinks + 4);
   EXPECT_EQ(walletAsks, 4);

@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_slider.h"
+#include "sailing/assistant_captain.h"
 #include "sailing/combat_notices.h"
 
 namespace game {
@@ -27,7 +28,10 @@ void RegisterKillEffect(engine::Scene& scene) {
 
 }  // namespace
 
-void AddCombatNoticeShipParts(SceneBuilder& b, engine::GameObject& ship) { b.Add<CombatNotices>(ship); }
+void AddCombatNoticeShipParts(SceneBuilder& b, engine::GameObject& ship) {
+  b.Add<CombatNotices>(ship);
+  b.Add<AssistantCaptainCalls>(ship);
+}
 
 void BuildCombatNoticesScene(SceneBuilder& b) {
   GameManager* gm = nullptr;
@@ -44,6 +48,7 @@ void BuildCombatNoticesScene(SceneBuilder& b) {
   panel.bizeSaldiranKisiAvatar = &b.Placed(b.Ui<engine::Image>("Avatar", side), {-110, 0}, {100, 100});
   panel.bizeSaldiranKisiSlider = &b.Placed(b.Ui<engine::Slider>("Slider", side), {40, 0}, {220, 20});
   panel.dusmanGemiOldurmeEfektPrefap = b.scene().templates().Get(kKillEffectTemplate);
+  b.Add<AssistantCaptain>(gm->gameObject());
 }
 
 }  // namespace game
