@@ -5,6 +5,10 @@
 #include "account/sign_in_requests.h"
 #include "economy/fleet_allies.h"
 #include "sailing/assistant_captain.h"
+#include "economy/gift_codes.h"
+#include "economy/material_bag.h"
+#include "economy/premium_market.h"
+#include "economy/wallet.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/combat_notices.h"
@@ -30,6 +34,10 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   CombatNotices::RegisterCalls(calls);
   AssistantCaptainCalls::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
+  ShipWallet::RegisterCalls(calls);
+  ShipBag::RegisterCalls(calls);
+  ShipCodes::RegisterCalls(calls);
+  ShipPremium::RegisterCalls(calls);
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);
 }

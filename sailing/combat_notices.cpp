@@ -5,6 +5,7 @@
 
 #include "account/sign_in_requests.h"
 #include "core/feature_requests.h"
+#include "economy/material_bag.h"
 #include "core/game_manager.h"
 #include "core/number_format.h"
 #include "core/player.h"
@@ -135,11 +136,9 @@ void CombatNotices::RegisterCalls(net::RemoteCalls& calls) {
   calls.Request<&CombatNotices::YardimCagrisiGonderSunucu>("Player", "YardimCagrisiGonderSunucu");
   calls.Reply<&CombatNotices::YardimCagrisiVeriDonus>("Player", "YardimCagrisiVeriDonus");
   calls.Reply<&CombatNotices::SeyirDefterineOlayYazdir>("Player", "SeyirDefterineOlayYazdir");
-  calls.Request<&CombatNotices::CantaMalzemeleriGuncelleSQL>("Player", "CantaMalzemeleriGuncelleSQL");
 }
 
 void CombatNotices::YardimCagrisiGonderSunucu() { SendOnShip<&CombatNotices::YardimCagrisiGonderSunucu>(*this); }
-void CombatNotices::CantaMalzemeleriGuncelleSQL() { SendOnShip<&CombatNotices::CantaMalzemeleriGuncelleSQL>(*this); }
 
 void CombatNotices::OdulDonusu(std::string yazilacak1, std::string yazilacak3, std::string yazilacak5,
                                std::string yazilacak7, std::string, int32_t admiralid) {
@@ -166,7 +165,7 @@ void CombatNotices::OdulDonusuLevelAtlamaEfekti(engine::Ref<engine::Transform> m
 }
 
 void CombatNotices::YardimCagrisiVeriDonus(int32_t id) {
-  CantaMalzemeleriGuncelleSQL();
+  if (auto* bag = GetComponent<ShipBag>()) bag->CantaMalzemeleriGuncelleSQL();
   if (GameManager* gm = GameManager::gm.get()) SkilleriCollDownaSok(*gm, id);
 }
 

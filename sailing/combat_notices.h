@@ -69,7 +69,6 @@ class CombatNotices : public engine::Component {
 
   // Requests; their bodies are the server's.
   void YardimCagrisiGonderSunucu();
-  void CantaMalzemeleriGuncelleSQL();
 
   // Owner replies.
   void OdulDonusu(std::string yazilacak1, std::string yazilacak3, std::string yazilacak5, std::string yazilacak7,

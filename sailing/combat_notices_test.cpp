@@ -2,6 +2,7 @@
 
 #include "account/sign_in_requests.h"
 #include "core/localisation.h"
+#include "economy/material_bag.h"
 #include "core/logbook.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_slider.h"
@@ -20,8 +21,8 @@ class CombatNoticesTest : public CombatTest {
   CombatNoticesTest() {
     game_.server().Answer<&SignInRequests::AltinVeElmasimiziGuncelleSQL>(
         [this](net::NetworkConnection&, SignInRequests&) { ++walletAsks; });
-    game_.server().Answer<&CombatNotices::CantaMalzemeleriGuncelleSQL>(
-        [this](net::NetworkConnection&, CombatNotices&) { ++bagAsks; });
+    game_.server().Answer<&ShipBag::CantaMalzemeleriGuncelleSQL>(
+        [this](net::NetworkConnection&, ShipBag&) { ++bagAsks; });
   }
 
   AttackerPanel& panel() { return *AttackerPanel::Of(gm()); }
