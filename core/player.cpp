@@ -4,6 +4,7 @@
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
 #include "economy/fleet_allies.h"
+#include "sailing/assistant_captain.h"
 #include "economy/gift_codes.h"
 #include "economy/material_bag.h"
 #include "economy/premium_market.h"
@@ -11,6 +12,7 @@
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
+#include "sailing/combat_notices.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
@@ -31,6 +33,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipRepair::RegisterCalls(calls);
   ShipMapChange::RegisterCalls(calls);
   CannonFire::RegisterCalls(calls);
+  CombatNotices::RegisterCalls(calls);
+  AssistantCaptainCalls::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
   ShipWallet::RegisterCalls(calls);
   ShipBag::RegisterCalls(calls);

@@ -24,6 +24,7 @@
 #include "sailing/ship_movement.h"
 #include "scene/combat.h"
 #include "scene/repair_portals.h"
+#include "scene/combat_notices.h"
 
 namespace game {
 namespace {
@@ -201,6 +202,7 @@ void AddSailingShipParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ShipMovement>(ship);
   AddRepairShipParts(b, ship);
   AddCombatShipParts(b, ship);
+  AddCombatNoticeShipParts(b, ship);
 }
 
 void BuildSailingScene(SceneBuilder& b) {
@@ -225,6 +227,7 @@ void BuildSailingScene(SceneBuilder& b) {
   BuildCoordinatePanel(b, *gm, canvas);
   BuildCombatScene(b);
   BuildRepairAndPortalScene(b);
+  BuildCombatNoticesScene(b);
 }
 
 }  // namespace game

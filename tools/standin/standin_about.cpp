@@ -55,6 +55,9 @@ std::string About() {
          " s is refused as in battle (no level rule);\n"
          "- counts a teleport down from 15 s, one tick a second, cancelled by a hit in the last 2 s (10 s at\n"
          "  the end); at its end it tells the client to enter the map, but serves no special map yet;\n"
+         "- for a shot that sinks a ship, tells the shooter of the kill with " + ToText(S::kKillWarPoints) +
+         " war points and a reward of " + ToText(S::kKillExperience) + " experience\n"
+         "  and " + ToText(S::kKillPearls) + " pearls, tells the sunk player who sank it, and shows every client the kill effect;\n"
          "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
          "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
          "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +

@@ -54,6 +54,7 @@ void StandinServer::AnswerCombat() {
     server_->Broadcast<&CannonFire::RpcGulleYarat>(*shooter, Hedef, gulleid, hasar, false, false, false, int32_t{0},
                                                    engine::Ref<engine::GameObject>(&shooter->gameObject()));
     server_->Reply<&CannonFire::GulleYaratGeriDonus>(*shooter);
+    if (target->Can.get() == 0) Sunk(*shooter, *target);
   });
 }
 

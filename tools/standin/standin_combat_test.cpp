@@ -2,6 +2,7 @@
 
 #include "core/logbook.h"
 #include "sailing/cannon_fire.h"
+#include "core/client_prefs.h"
 #include "tools/standin/standin_test_client.h"
 
 namespace standin {
@@ -38,6 +39,15 @@ TEST_F(StandinCombatTest, NoHitOutOfReachAndNeverMoreThanIsLeft) {
   EXPECT_EQ(Balls(), 0u);
   Fire(*weak);
   EXPECT_EQ(weak->Can.get(), 0) << "the damage is capped at what the ship has left";
+  // The sink is rewarded: the kill notice, then the reward line, in the logbook.
+  const auto& logbook = *gm()->GetComponent<game::Logbook>();
+  EXPECT_EQ(logbook.SonOlaylarText->text,
+            "You have sunk a <b>mate</b> and received: 100 <b>Experience Point</b>, 10 <b>Pearl</b>");
+  const std::string notice = game::ClientPrefs().GetString(game::LogbookKey(1));
+  EXPECT_TRUE(notice.ends_with("]</color>  You have sunk a <b>mate</b> and received: <b>5</b> Battle Point")) << notice;
+  bool effect = false;
+  for (engine::Transform* child : weak->transform().children()) effect |= child->gameObject().name() == "DusmanGemiOldurmeEfekt(Clone)";
+  EXPECT_TRUE(effect) << "the kill effect on the sunk ship";
 }
 
 TEST_F(StandinCombatTest, OnMapOneNoPlayerCanBeAttacked) {

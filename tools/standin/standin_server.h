@@ -88,6 +88,12 @@ class StandinServer {
   // A ship hit this recently is refused the portal, as in battle.
   static constexpr float kPortalHitWindow = 10;
 
+  // A sink's rewards: war points for the kill notices, and the experience
+  // and pearls of the reward line, told as the world-map admiral's kind.
+  static constexpr int32_t kKillWarPoints = 5;
+  static constexpr int32_t kKillExperience = 100;
+  static constexpr int32_t kKillPearls = 10;
+  static constexpr int32_t kKillRewardKind = 1;
   // What the gift code, the event code and a starter package give.
   static constexpr int64_t kGiftGold = 10000;
   static constexpr int64_t kGiftPearls = 1000;
@@ -129,6 +135,9 @@ class StandinServer {
   void AnswerMoves();
   // The cannon (standin_combat.cpp).
   void AnswerCombat();
+  // Tells the shooter, the sunk player and every client of a sink
+  // (standin_rewards.cpp).
+  void Sunk(game::Player& shooter, game::Player& sunk);
   // The chat (standin_chat.cpp).
   void AnswerChat();
   ServerGameManager* Manager() const;
