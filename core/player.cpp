@@ -10,6 +10,7 @@
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
 #include "ship/ship_inventory.h"
+#include "ship/shipyard.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipRockets::RegisterCalls(calls);
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);
+  ShipyardCalls::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_inventory.h"
+#include "tools/standin/standin_shipyard.h"
 
 namespace net {
 class NetworkConnection;
@@ -119,6 +120,8 @@ class StandinServer {
   // The inventory, its transfers and the active items (standin_inventory.cpp).
   void SendEquipment(game::Player& player);
   void AnswerActiveItems();
+  // The shipyard and the ship tabs (standin_shipyard.cpp).
+  void AnswerShipyard();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -135,6 +138,7 @@ class StandinServer {
   std::unique_ptr<testkit::ScriptedServer> server_;
   std::vector<net::ConnectionId> confirmedQuits_;
   std::unique_ptr<EquipmentStore> equipment_;
+  std::unique_ptr<ShipStore> ships_;
 };
 
 }  // namespace standin
