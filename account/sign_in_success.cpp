@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "account/sign_in.h"
 #include "account/sign_in_requests.h"
+#include "social/chat_screen.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
@@ -43,6 +44,7 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
   GameManager* gm = GameManager::gm.get();
   auto* requests = ship.GetComponent<SignInRequests>();
   ship.GirisYapildi = true;
+  if (gm) ChatOnSignIn(*gm);
   OyuncununGirisBilgileriniKaydet();
   if (gm && gm->maincamera) {
     EnableBehaviours(gm->maincamera->gameObject());

@@ -37,8 +37,16 @@ std::string About() {
          "  the target has left, at most once every " + ToText(S::kShotInterval) +
          " s per ship, and tells every client of the ball; on maps 1\n"
          "  and 2 it answers that players cannot be attacked there. A ship at 0 health stays there.\n"
+         "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
+         "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
+         "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
+         ToText(static_cast<int32_t>(ChatState::kFleetHistory)) + " lines, and speech\n"
+         "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
+         " units; \"/MOD \" lines are refused, as the stand-in has\n"
+         "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
+         "  not passed on.\n"
          "It is not a game server and decides nothing else: no rockets, death or revival, prices, rewards,\n"
-         "fleets, chat, events or other rules.";
+         "fleet membership, events or other rules.";
 }
 
 }  // namespace standin

@@ -17,6 +17,7 @@
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
+#include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_shipyard.h"
 
@@ -53,6 +54,8 @@ class StandinServer {
   static constexpr uint8_t kShipModel = 0;
   // On map 1; on another start map, the same point of that map's square.
   static constexpr engine::Vector3 kStart{1500, 1500, 0};
+  // Every ship is a member of the stand-in's one fleet.
+  static constexpr int32_t kFleet = 1;
   // What the sign-in reply tells of every account.
   static constexpr int32_t kLevel = 1;
   // What the sign-in sequence's answers tell of every ship until the
@@ -104,6 +107,11 @@ class StandinServer {
   void AnswerMoves();
   // The cannon (standin_combat.cpp).
   void AnswerCombat();
+  // The chat (standin_chat.cpp).
+  void AnswerChat();
+  ServerGameManager* Manager() const;
+  template <class F>
+  void EachSignedIn(F each) const;
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   // The sign-in sequence's requests, one function per feature, which that
@@ -137,6 +145,7 @@ class StandinServer {
   net::Transport* tcp_ = nullptr;
   std::unique_ptr<testkit::ScriptedServer> server_;
   std::vector<net::ConnectionId> confirmedQuits_;
+  std::unique_ptr<ChatState> chat_ = std::make_unique<ChatState>();
   std::unique_ptr<EquipmentStore> equipment_;
   std::unique_ptr<ShipStore> ships_;
 };

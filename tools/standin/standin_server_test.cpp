@@ -15,6 +15,10 @@
 #include "account/quit_logout.h"
 #include "account/sign_in.h"
 #include "sailing/click_to_move.h"
+#include "social/chat_calls.h"
+#include "social/chat_controller.h"
+#include "core/localisation.h"
+#include "engine/rich_text.h"
 #include "scene/sailing.h"
 #include "engine/application.h"
 #include "engine/log.h"
@@ -279,6 +283,31 @@ TEST_P(StandinServerTest, ACancelOrARecentHitEndsTheCountdownWithoutAQuit) {
     quit().OyunuKapatIptal();
     ASSERT_TRUE(RunUntil([&] { return !ShipOnServer().HareketEtmekYasak; })) << c.what;
   }
+}
+
+// One player alone: its own general lines come back; moderation commands,
+// lines the word check refuses and a private line to nobody do not, and
+// its fleet line is in the fleet's history.
+TEST_P(StandinServerTest, ChatLinesComeBackByTheStandInsRules) {
+  SignedIn();
+  auto* calls = gm()->MyShip->GetComponent<game::ChatCalls>();
+  game::ChatController* chat = game::ChatOf(*gm());
+  ASSERT_TRUE(calls && chat);
+  calls->SendMessageGlobal("/MOD 1002 ban", "device");
+  calls->SendMessageGlobal("you badword", "device");
+  calls->SendMessagePrivateChat(4242, "/4242 anyone?", "device");
+  calls->SendMessageGlobal("fair winds", "device");
+  ASSERT_TRUE(RunUntil([&] { return engine::VisibleText(chat->chatItems.back()) == "captain: fair winds"; }));
+  std::vector<std::string> shown;
+  for (const std::string& line : chat->chatItems) shown.push_back(engine::VisibleText(line));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1], gm()->DilSistemiObje->ReadString(196)) << "the receiver of the private line is offline";
+  calls->SendMessageFilo("to the fleet", "device");
+  calls->FiloSohbetiniYukle();
+  ASSERT_TRUE(RunUntil([&] { return !chat->FilochatItems.empty(); }));
+  EXPECT_EQ(chat->FilochatItems.back(), "captain: to the fleet");
+  EXPECT_TRUE(log.Contains("refused by the word check"));
+  EXPECT_TRUE(log.Contains("not a moderator"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, StandinServerTest,

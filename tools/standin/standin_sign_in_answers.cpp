@@ -32,7 +32,7 @@ void StandinServer::AnswerSignInSequence() {
   AnswerAssistantCaptain();
 }
 
-// No account belongs to a fleet, so none has allies.
+// The stand-in's one fleet has no allies.
 void StandinServer::AnswerFleetAllies() {
   server_->Answer<&SignInRequests::KlanDiplomasiOyuncuyaEkleSql>(
       [this](net::NetworkConnection&, SignInRequests& ship) {
