@@ -10,6 +10,7 @@
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
 #include "ship/ship_inventory.h"
+#include "ship/rank_rewards.h"
 #include "ship/shipyard.h"
 #include "ship/ship_stats.h"
 
@@ -30,6 +31,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);
   ShipyardCalls::RegisterCalls(calls);
+  RankRewardCalls::RegisterCalls(calls);
 }
 
 }  // namespace game

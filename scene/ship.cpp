@@ -15,6 +15,7 @@
 #include "ship/inventory_screen.h"
 #include "ship/levels.h"
 #include "ship/ship_inventory.h"
+#include "ship/rank_rewards.h"
 #include "ship/shipyard.h"
 #include "ship/tooltip_trigger.h"
 
@@ -175,6 +176,7 @@ void AddShipFeatureParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ShipLevelBonuses>(ship);
   b.Add<ActiveItemsCalls>(ship);
   b.Add<ShipyardCalls>(ship);
+  b.Add<RankRewardCalls>(ship);
 }
 
 void BuildShipScene(SceneBuilder& b) {

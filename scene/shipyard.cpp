@@ -10,6 +10,8 @@
 #include "scene/ship.h"
 #include "ship/equipment_item.h"
 #include "ship/levels.h"
+#include "ship/rank_rewards.h"
+#include "scene/texts.h"
 #include "ship/ship_models.h"
 #include "ship/shipyard.h"
 #include "ship/tooltip_trigger.h"
@@ -117,6 +119,53 @@ void BuildAppearanceTab(SceneBuilder& b, engine::GameObject& page, AppearanceScr
   }
 }
 
+constexpr int kEliteLadderLevels = 11;
+
+void Ladder(SceneBuilder& b, engine::GameObject& page, int levels, RankRewardsScreen& screen, bool elite) {
+  for (int k = 0; k < levels; ++k) {
+    engine::GameObject& row = b.At("Satir" + std::to_string(k), page);
+    auto& bar = b.Placed(b.Ui<engine::Slider>("Bar", row), {0, 300 - 60.0f * static_cast<float>(k % 11)}, {300, 16});
+    bar.interactable = false;
+    auto& caption = Label(b, "BarText", row, {0, 320 - 60.0f * static_cast<float>(k % 11)});
+    engine::GameObject& mark = b.Inactive(b.At("Tamamlandi", row));
+    Clickable(b, "Al", row, {250, 300 - 60.0f * static_cast<float>(k % 11)}, {80, 30}, screen,
+              [k, elite](RankRewardsScreen& s) { elite ? s.ElitPuanAtlamaOdulAl(k) : s.SavasPuaniLevelAtlamaOdulAl(k); });
+    (elite ? screen.giftsElitSlider : screen.giftsSavasSlider).push_back(&bar);
+    (elite ? screen.giftsElitSliderText : screen.giftsSavasSliderText).push_back(&caption);
+    (elite ? screen.giftsTamamlananElitObjeler : screen.giftsTamamlananSavasObjeler).push_back(&mark);
+  }
+}
+
+void BuildGifts(SceneBuilder& b, engine::GameObject& canvas, GameManager& gm) {
+  auto& screen = b.Add<RankRewardsScreen>(gm.gameObject());
+  engine::GameObject& window =
+      b.Inactive(b.Placed(b.Ui<engine::Image>("Hediyeler", canvas), {0, 0}, {900, 760}).gameObject());
+  engine::GameObject& elite = b.Inactive(b.At("ElitPuan", window));
+  engine::GameObject& war = b.Inactive(b.At("SavasPuani", window));
+  screen.giftsElitPointObje = &elite;
+  screen.giftsBattlePointObje = &war;
+  screen.giftsBattlePointObje2 = &b.Inactive(b.At("SavasPuanOdulleri2", window));
+  screen.giftsBattlePointObje3 = &b.Inactive(b.At("SavasPuanOdulleri3", window));
+  Ladder(b, elite, kEliteLadderLevels, screen, true);
+  Ladder(b, war, kWarPointLevels - 1, screen, false);
+  // Entry 0 of each table labels no bar.
+  const auto eliteTable = EliteThresholds();
+  screen.Gemielitpuanlar.assign(1, 0);
+  screen.Gemielitpuanlar.insert(screen.Gemielitpuanlar.end(), eliteTable.begin(), eliteTable.end());
+  for (int points : WarPointThresholds()) screen.savasPuanlari.push_back(points);
+  Clickable(b, "ElitSekme", window, {-200, 350}, {160, 36}, screen,
+            [](RankRewardsScreen& s) { s.ElitPuanOdulleriSayafasiniAc(); });
+  Clickable(b, "SavasSekme", window, {0, 350}, {160, 36}, screen,
+            [](RankRewardsScreen& s) { s.SavasPuaniLevelAtlamaGoster(); });
+  Clickable(b, "HediyelerKapat", window, {420, 350}, {40, 40}, window,
+            [](engine::GameObject& w) { w.SetActive(false); });
+  Clickable(b, "HediyelerButon", canvas, {880, -450}, {100, 40}, screen,
+            [window = engine::Ref<engine::GameObject>(&window)](RankRewardsScreen& s) {
+              if (window) window->SetActive(true);
+              s.ElitPuanOdulleriSayafasiniAc();
+            });
+}
+
 }  // namespace
 
 void BuildShipyardScreens(SceneBuilder& b, engine::GameObject& canvas, engine::GameObject& inventory, GameManager& gm) {
@@ -135,6 +184,7 @@ void BuildShipyardScreens(SceneBuilder& b, engine::GameObject& canvas, engine::G
   engine::GameObject& looks = b.Inactive(b.At("GorunumSekmesi", inventory));
   BuildShipLevelTab(b, levels, shipyard);
   BuildAppearanceTab(b, looks, appearance);
+  BuildGifts(b, canvas, gm);
   Clickable(b, "Sekmeler/Tersane", inventory, {-200, -350}, {140, 36}, shipyard,
             [levels = engine::Ref<engine::GameObject>(&levels), looks = engine::Ref<engine::GameObject>(&looks)](
                 ShipyardScreen& s) {

@@ -130,6 +130,7 @@ class StandinServer {
   void AnswerActiveItems();
   // The shipyard and the ship tabs (standin_shipyard.cpp).
   void AnswerShipyard();
+  void AnswerRankRewards();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.

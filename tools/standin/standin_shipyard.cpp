@@ -8,7 +8,9 @@
 #include "core/player.h"
 #include "engine/log.h"
 #include "net/network_connection.h"
+#include "scene/texts.h"
 #include "ship/levels.h"
+#include "ship/rank_rewards.h"
 #include "ship/ship_models.h"
 #include "ship/shipyard.h"
 #include "tools/standin/standin_server.h"
@@ -100,6 +102,57 @@ void StandinServer::AnswerShipyard() {
         // Every client sees the new model through the synchronised field.
         if (ships(*player).OwnsModel(model)) player->hangiGemi.Set(static_cast<uint8_t>(model));
         server_->Reply<&game::ShipyardCalls::GemiGorunumDegistirVeriDonus>(*player);
+      });
+  AnswerRankRewards();
+}
+
+// Each ladder pays its levels in order, once each, when the points reach the
+// level's threshold; rewards reach no stand-in wallet yet.
+void StandinServer::AnswerRankRewards() {
+  auto signedIn = [](game::RankRewardCalls& part) -> game::Player* {
+    auto* player = part.GetComponent<game::Player>();
+    return player && player->GirisYapildi ? player : nullptr;
+  };
+  server_->Answer<&game::RankRewardCalls::ElitPuanOdulMenuGetirSQL>(
+      [=, this](net::NetworkConnection&, game::RankRewardCalls& part) {
+        if (auto* player = signedIn(part)) {
+          server_->Reply<&game::RankRewardCalls::ElitPuanOdulMenuGetirGeriDonus>(
+              *player, ships_->Of(player->oyuncununid.get()).eliteClaimed);
+        }
+      });
+  server_->Answer<&game::RankRewardCalls::OyuncuyaElitPuanAtlamaOduluVerSQL>(
+      [=, this](net::NetworkConnection&, game::RankRewardCalls& part, int32_t level) {
+        auto* player = signedIn(part);
+        if (!player) return;
+        Ships& s = ships_->Of(player->oyuncununid.get());
+        const auto thresholds = game::EliteThresholds();
+        if (level != s.eliteClaimed || static_cast<std::size_t>(level) >= thresholds.size() ||
+            s.elitePoints < thresholds[static_cast<std::size_t>(level)]) {
+          return;
+        }
+        ++s.eliteClaimed;
+        server_->Reply<&game::RankRewardCalls::ElitPuanAtlaOdulGeriDonus>(*player, level);
+      });
+  server_->Answer<&game::RankRewardCalls::SavasPuanOdulMenuGetirSQL>(
+      [=, this](net::NetworkConnection&, game::RankRewardCalls& part) {
+        if (auto* player = signedIn(part)) {
+          const Ships& s = ships_->Of(player->oyuncununid.get());
+          server_->Reply<&game::RankRewardCalls::SavasPuanOdulMenuGetirGeriDonus>(*player, s.warClaimed, s.warPoints);
+        }
+      });
+  server_->Answer<&game::RankRewardCalls::OyuncuyaSavasPuaniLevelAtlamaOduluVer>(
+      [=, this](net::NetworkConnection&, game::RankRewardCalls& part, int32_t level) {
+        auto* player = signedIn(part);
+        if (!player) return;
+        Ships& s = ships_->Of(player->oyuncununid.get());
+        const auto thresholds = game::WarPointThresholds();
+        if (level != s.warClaimed || level + 1 >= game::kWarPointLevels ||
+            s.warPoints < thresholds[static_cast<std::size_t>(level + 1)]) {
+          return;
+        }
+        ++s.warClaimed;
+        s.elitePoints += 5000 * (static_cast<int64_t>(level) + 1);
+        server_->Reply<&game::RankRewardCalls::SavalPuaniLevelAtlaOdulGeriDonus>(*player, level);
       });
 }
 

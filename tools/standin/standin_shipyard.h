@@ -19,6 +19,9 @@ struct Ships {
   int64_t gold = kFixedBalance;
   int64_t elitePoints = 0;
   int32_t warPoints = 0;
+  // Levels of each reward ladder claimed, from level 0 up.
+  int32_t eliteClaimed = 0;
+  int32_t warClaimed = 0;
   std::vector<int32_t> collected = std::vector<int32_t>(109, 0);
 
   // Buys the ship of a place 0 to 3 once; false when owned, unknown or too dear.
