@@ -1,6 +1,7 @@
 // The shipyard window with its four buy places and confirmation dialog, and
 // the inventory's ship-level and appearance tabs.
 #include <string>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "engine/ui_graphics.h"
@@ -20,6 +21,15 @@ namespace game {
 namespace {
 
 constexpr int kShipLevelRows = 29;
+
+// The one elite table of the shipyard and the reward ladder: entry 0 labels
+// no level, entry k + 1 is the threshold of elite profile level k + 2.
+std::vector<int64_t> EliteLadderTable() {
+  const auto thresholds = EliteThresholds();
+  std::vector<int64_t> table{0};
+  table.insert(table.end(), thresholds.begin(), thresholds.end());
+  return table;
+}
 constexpr int kAppearanceButtons = 138;
 
 template <class C, class F>
@@ -98,8 +108,7 @@ void BuildShipLevelTab(SceneBuilder& b, engine::GameObject& page, ShipyardScreen
   screen.envanterTersaneElitBarObje = &bar;
   screen.envanterTersaneElitGemiSuan = &b.Placed(b.Ui<engine::Image>("ElitGemiSuan", page), {-300, -380}, {80, 60});
   screen.envanterTersaneElitGemiSonraki = &b.Placed(b.Ui<engine::Image>("ElitGemiSonraki", page), {300, -380}, {80, 60});
-  const auto thresholds = EliteThresholds();
-  screen.Gemielitpuanlar.assign(thresholds.begin(), thresholds.end());
+  screen.Gemielitpuanlar = EliteLadderTable();
 }
 
 void BuildAppearanceTab(SceneBuilder& b, engine::GameObject& page, AppearanceScreen& screen) {
@@ -149,9 +158,7 @@ void BuildGifts(SceneBuilder& b, engine::GameObject& canvas, GameManager& gm) {
   Ladder(b, elite, kEliteLadderLevels, screen, true);
   Ladder(b, war, kWarPointLevels - 1, screen, false);
   // Entry 0 of each table labels no bar.
-  const auto eliteTable = EliteThresholds();
-  screen.Gemielitpuanlar.assign(1, 0);
-  screen.Gemielitpuanlar.insert(screen.Gemielitpuanlar.end(), eliteTable.begin(), eliteTable.end());
+  screen.Gemielitpuanlar = EliteLadderTable();
   for (int points : WarPointThresholds()) screen.savasPuanlari.push_back(points);
   Clickable(b, "ElitSekme", window, {-200, 350}, {160, 36}, screen,
             [](RankRewardsScreen& s) { s.ElitPuanOdulleriSayafasiniAc(); });
