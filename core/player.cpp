@@ -17,6 +17,8 @@
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
 #include "ship/ship_inventory.h"
+#include "ship/rank_rewards.h"
+#include "ship/shipyard.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -42,6 +44,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipPremium::RegisterCalls(calls);
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);
+  ShipyardCalls::RegisterCalls(calls);
+  RankRewardCalls::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "ship/inventory_screen.h"
 #include "ship/levels.h"
 #include "ship/ship_inventory.h"
+#include "ship/rank_rewards.h"
+#include "ship/shipyard.h"
 #include "ship/tooltip_trigger.h"
 
 namespace game {
@@ -173,6 +175,8 @@ void AddShipFeatureParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ShipInventory>(ship);
   b.Add<ShipLevelBonuses>(ship);
   b.Add<ActiveItemsCalls>(ship);
+  b.Add<ShipyardCalls>(ship);
+  b.Add<RankRewardCalls>(ship);
 }
 
 void BuildShipScene(SceneBuilder& b) {
@@ -198,6 +202,7 @@ void BuildShipScene(SceneBuilder& b) {
   BuildTransferDialog(b, canvas, screen);
   BuildActiveItems(b, canvas, active);
   BuildFloatingIcon(b, canvas, *gm);
+  if (screen.envanterMenusu) BuildShipyardScreens(b, canvas, *screen.envanterMenusu, *gm);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class GameManager;
+
 inline constexpr int kActiveItemRows = 10;
 inline constexpr int kMaterialPictures = 17;
 
@@ -14,5 +16,8 @@ inline constexpr int kMaterialPictures = 17;
 void AddShipFeatureParts(SceneBuilder& b, engine::GameObject& ship);
 // After the core scene, whose controller and game canvas it fills.
 void BuildShipScene(SceneBuilder& b);
+// The shipyard window and its HUD button, and the ship-level and appearance
+// tabs of the inventory panel.
+void BuildShipyardScreens(SceneBuilder& b, engine::GameObject& canvas, engine::GameObject& inventory, GameManager& gm);
 
 }  // namespace game

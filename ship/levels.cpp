@@ -69,6 +69,8 @@ int64_t LevelHesaplaAltLimitDondur(int64_t tecrubepuani) {
 
 int ElitPuanProfilLeveliniHesapla(int64_t elitpuan) { return 1 + Reached(kEliteThresholds, elitpuan); }
 
+std::span<const int64_t> EliteThresholds() { return kEliteThresholds; }
+
 int SavasPuanLeveliniHesapla(int32_t savaspuan) {
   if (savaspuan < 100) return -1;
   return Reached(kWarThresholds, savaspuan);

@@ -3,6 +3,7 @@
 // level gives, all from fixed threshold tables. A threshold counts as
 // reached when the points are at or above it.
 #include <cstdint>
+#include <span>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -30,6 +31,9 @@ int64_t LevelHesaplaAltLimitDondur(int64_t tecrubepuani);
 
 // The elite profile level, 1 to 24.
 int ElitPuanProfilLeveliniHesapla(int64_t elitpuan);
+// The elite points each profile level from 2 on asks for, ascending: the
+// shipyard's progress bar and the elite reward ladder read them too.
+std::span<const int64_t> EliteThresholds();
 // The war rank, -1 to 62.
 int SavasPuanLeveliniHesapla(int32_t savaspuan);
 

@@ -39,7 +39,8 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
     : accounts_(std::move(accounts)),
       startMap_(startMap),
       sea_(game::BuildWorldSea()),
-      equipment_(std::make_unique<EquipmentStore>()) {
+      equipment_(std::make_unique<EquipmentStore>()),
+      ships_(std::make_unique<ShipStore>()) {
   auto transports = std::make_unique<net::MultiplexTransport>();
   udp_ = transports->Add(Listener(std::make_unique<net::UdpTransport>(), udp));
   tcp_ = transports->Add(Listener(std::make_unique<net::TcpTransport>(), tcp));
@@ -55,6 +56,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerActiveItems();
   AnswerDeathAndRepair();
   AnswerPortals();
+  AnswerShipyard();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }

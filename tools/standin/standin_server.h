@@ -20,6 +20,7 @@
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
+#include "tools/standin/standin_shipyard.h"
 
 namespace net {
 class NetworkConnection;
@@ -174,6 +175,9 @@ class StandinServer {
   // The inventory, its transfers and the active items (standin_inventory.cpp).
   void SendEquipment(game::Player& player);
   void AnswerActiveItems();
+  // The shipyard and the ship tabs (standin_shipyard.cpp).
+  void AnswerShipyard();
+  void AnswerRankRewards();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -196,6 +200,7 @@ class StandinServer {
   std::unique_ptr<ChatState> chat_ = std::make_unique<ChatState>();
   std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
+  std::unique_ptr<ShipStore> ships_;
 };
 
 }  // namespace standin
