@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
+#include "npc/npc_classes.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<AntiMacro>();
   net::RegisterCallsOnce<AdminPanelCalls>();
   net::RegisterCallsOnce<AdminPanel>();
+  RegisterNpcCalls();
 }
 
 }  // namespace game

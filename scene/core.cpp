@@ -26,6 +26,7 @@
 #include "scene/combat.h"
 #include "scene/connection.h"
 #include "scene/effects.h"
+#include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/texts.h"
 #include "ship/ship_stats.h"
@@ -183,6 +184,7 @@ void RegisterCoreTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
   RegisterEffectTemplates(scene);
   RegisterCombatTemplates(scene);
+  RegisterNpcTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();

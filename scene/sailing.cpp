@@ -24,6 +24,7 @@
 #include "sailing/repair.h"
 #include "sailing/ship_movement.h"
 #include "scene/combat.h"
+#include "scene/npc.h"
 
 namespace game {
 namespace {
@@ -223,6 +224,7 @@ void BuildSailingScene(SceneBuilder& b) {
   BuildMinimap(b, *gm, view, canvas);
   BuildCoordinatePanel(b, *gm, canvas);
   BuildCombatScene(b);
+  BuildNpcScene(b);
 }
 
 }  // namespace game
