@@ -151,8 +151,11 @@ void NpcController::Start() {
 }
 
 void NpcController::Update() {
-  if (gemiOldumu || isServer() && !isClient()) return;
+  if (gemiOldumu) return;
   GemiHareketEtsinSunucu();
+  // A server's own instance sails the same route, so that its range checks
+  // see the ship where the clients do; the bar and sinking are the clients'.
+  if (isServer() && !isClient()) return;
   HealthBarRule();
   if (Can.get() <= 0) {
     gemiOldumu = true;
@@ -221,6 +224,8 @@ void NpcController::NpcBilgileriniEslestir() {
   const GameManager* gm = GameManager::gm.get();
   const DilSistemi* dil = gm ? gm->DilSistemiObje.get() : nullptr;
   const int id = NpcIDCek();
+  // A world without the language component (a server's) keeps the name it was given.
+  if (!dil && kind_.name != NpcName::Fixed && !(kind_.name == NpcName::BonusList && (id == 9 || id == 10))) return;
   switch (kind_.name) {
     case NpcName::Template: return;
     case NpcName::Fixed: gemiadioyuncularacik = std::string(kind_.fixedName); break;

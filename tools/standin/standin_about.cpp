@@ -32,7 +32,14 @@ std::string About() {
          "  the target has left, at most once every " + ToText(S::kShotInterval) +
          " s per ship, and tells every client of the ball; on maps 1\n"
          "  and 2 it answers that players cannot be attacked there. A ship at 0 health stays there.\n"
-         "It is not a game server and decides nothing else: no rockets, death or revival, prices, rewards,\n"
+         "- puts three standard bots (kinds 0 to 2) and two monsters (kinds 0 and 1) on open sea near the\n"
+         "  start point, at their level's full stats (factor 1); the bots sail to a random point within 150\n"
+         "  units of home every 8 to 15 s; a cannon shot in reach hits an NPC for the same damage on any map;\n"
+         "  a hit bot holds still and fires back at its attacker in its range and interval for its level's\n"
+         "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
+         "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
+         "  open-sea spot of its map and sent to every client anew.\n"
+         "It is not a game server and decides nothing else: no rockets, a player's death or revival, prices, other rewards,\n"
          "fleets, chat, events or other rules.";
 }
 
