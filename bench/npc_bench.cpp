@@ -18,6 +18,7 @@
 #include "npc/npc_classes.h"
 #include "npc/npc_route.h"
 #include "pathfinding/find_path.h"
+#include "pathfinding/test_seas.h"
 #include "scene/core.h"
 #include "scene/npc.h"
 
@@ -28,12 +29,7 @@ constexpr double kStep = 1.0 / 120;
 constexpr int kSide = 600;
 
 const engine::Tilemap& OpenSea() {
-  static const engine::Tilemap map = [] {
-    engine::Tilemap m;
-    for (int y = 0; y < kSide; ++y)
-      for (int x = 0; x < kSide; ++x) m.SetTile({x, y, 0});
-    return m;
-  }();
+  static const engine::Tilemap map = game::testing_seas::MakeSea({1, 1, 0}, {0, 0, 0}, 0, kSide - 1, 0, kSide - 1);
   return map;
 }
 

@@ -8,6 +8,8 @@
 #include "sailing/click_to_move.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
+#include "ship/active_items.h"
+#include "ship/ship_inventory.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -24,6 +26,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipRepair::RegisterCalls(calls);
   CannonFire::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
+  ShipInventory::RegisterCalls(calls);
+  ActiveItemsCalls::RegisterCalls(calls);
 }
 
 }  // namespace game

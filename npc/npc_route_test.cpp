@@ -2,6 +2,7 @@
 
 #include "engine/tilemap.h"
 #include "npc/npc_route.h"
+#include "pathfinding/test_seas.h"
 
 namespace game {
 namespace {
@@ -9,13 +10,7 @@ namespace {
 // Open sea of 200 by 200 cells of 10 units, with a wall at x = 10 that has a
 // gap at y = 0.
 engine::Tilemap Sea() {
-  engine::Tilemap sea({10, 10, 0}, {0, 0, 0});
-  for (int x = 0; x < 200; ++x) {
-    for (int y = 0; y < 200; ++y) {
-      if (x != 10 || y == 0) sea.SetTile({x, y, 0});
-    }
-  }
-  return sea;
+  return testing_seas::MakeSea({10, 10, 0}, {0, 0, 0}, 0, 199, 0, 199, [](int x, int y) { return x != 10 || y == 0; });
 }
 
 TEST(NpcRouteVariants, BotsPlanOnEveryClientAndBossesOnTheServer) {
@@ -54,8 +49,7 @@ TEST(NpcRoutePlanning, NoRouteToLandFromLandTooFarOrToTheOwnSpot) {
   EXPECT_TRUE(PlanNpcWaypoints(sea, {5, 5, 0}, {10, 5, 0}, bot).empty()) << "target on the wall";
   EXPECT_TRUE(PlanNpcWaypoints(sea, {105, 55, 0}, {0, 0, 0}, bot).empty()) << "start on the wall";
   EXPECT_TRUE(PlanNpcWaypoints(sea, {5, 5, 0}, {0, 0, 0}, bot).empty()) << "distance 0";
-  engine::Tilemap wide({10, 10, 0}, {0, 0, 0});
-  for (int x = 0; x < 400; ++x) wide.SetTile({x, 0, 0});
+  const engine::Tilemap wide = testing_seas::MakeSea({10, 10, 0}, {0, 0, 0}, 0, 399, 0, 0);
   EXPECT_TRUE(PlanNpcWaypoints(wide, {5, 5, 0}, {350, 0, 0}, bot).empty()) << "3500 units is too far";
   EXPECT_FALSE(PlanNpcWaypoints(wide, {5, 5, 0}, {349, 0, 0}, bot).empty());
 }

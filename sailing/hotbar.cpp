@@ -20,6 +20,9 @@ void AskForAmounts(const GameManager& gm) {
 }  // namespace
 
 void HotbarsaBasilincaOlacakOlanID(GameManager&, int) {}
+void HotbarParlamaAlaniAcKapa(GameManager&, bool) {}
+void HotbarBasilincaOlacakOlanOLayaDegerAta(GameManager&, int, int) {}
+void HotbarMenudenCikar(GameManager&, int) {}
 
 // The kind's icon on the mobile fire button comes with the hotbar's screens.
 void GulleSpriteDegistir(GameManager& gm, int kind) {

@@ -12,5 +12,11 @@ void GulleSpriteDegistir(GameManager& gm, int kind);
 // Starts a skill's cooldown slot (0 to 7): its overlay fills and drains over
 // the slot's length, and the amounts are asked for again.
 void SkilleriCollDownaSok(GameManager& gm, int slot);
+// Shows or hides the ten slot highlights.
+void HotbarParlamaAlaniAcKapa(GameManager& gm, bool newValue);
+// Puts the action neolacak + 1 into a slot, out of every other slot.
+void HotbarBasilincaOlacakOlanOLayaDegerAta(GameManager& gm, int hangiHotbar, int neolacak);
+// Empties a slot.
+void HotbarMenudenCikar(GameManager& gm, int hangiHotbar);
 
 }  // namespace game

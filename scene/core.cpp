@@ -28,6 +28,7 @@
 #include "scene/effects.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 #include "scene/texts.h"
 #include "ship/ship_stats.h"
 
@@ -95,6 +96,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);
+  AddShipFeatureParts(b, ship);
   return &ship;
 }
 
