@@ -257,7 +257,9 @@ TEST_F(NpcDisplayTest, TheCakeExplodesOnlyNearTheLocalShip) {
     game_.RunFor(1.0);
     engine::Transform* boom = cake->transform().Find(std::string(kNpcExplosionTemplate) + "(Clone)");
     EXPECT_EQ(boom != nullptr, c.explodes) << c.distance;
-    if (boom) EXPECT_FLOAT_EQ(boom->localScale().x, 16);
+    if (boom) {
+      EXPECT_FLOAT_EQ(boom->localScale().x, 16);
+    }
   }
 }
 
