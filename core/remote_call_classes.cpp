@@ -6,6 +6,8 @@
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
 #include "npc/npc_classes.h"
+#include "social/chat_calls.h"
+#include "social/chat_screen.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<AdminPanelCalls>();
   net::RegisterCallsOnce<AdminPanel>();
   RegisterNpcCalls();
+  net::RegisterCallsOnce<ChatCalls>();
+  net::RegisterCallsOnce<ChatScreen>();
 }
 
 }  // namespace game

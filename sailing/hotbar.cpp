@@ -24,6 +24,12 @@ void HotbarParlamaAlaniAcKapa(GameManager&, bool) {}
 void HotbarBasilincaOlacakOlanOLayaDegerAta(GameManager&, int, int) {}
 void HotbarMenudenCikar(GameManager&, int) {}
 
+void HotbarMiktarlariniCek(GameManager& gm) { AskForAmounts(gm); }
+
+// Their requests come with the attack-area circle and the fleet help call.
+void MenzilEsyasiKullan(GameManager&) {}
+void YardimCagrisiGonder(GameManager&) {}
+
 // The kind's icon on the mobile fire button comes with the hotbar's screens.
 void GulleSpriteDegistir(GameManager& gm, int kind) {
   if (!gm.MyShip) return;

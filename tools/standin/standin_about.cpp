@@ -25,8 +25,16 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the hotbar amounts, wallet, blacklist,\n"
+         "- takes the requests for the hotbar amounts, blacklist,\n"
          "  island owners, daily login, events and assistant captain but does not answer them yet;\n"
+         "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
+         ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
+         ToText(Wallet::kStartBronze) + " bronze, no experience\n"
+         "  and 1000 cannonballs; sells consumables, bag items (at the prices the bag shows) and\n"
+         "  premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
+         "  accepts the gift code and the event code of its accounts file's [codes] table (gift = \"...\",\n"
+         "  event = \"#...\") once per account: " + ToText(S::kGiftGold) + " gold and " + ToText(S::kGiftPearls) +
+         " pearls, or " + ToText(S::kEventBronze) + " bronze and " + ToText(S::kEventFlameBalls) + " flame cannonballs;\n"
          "- runs the safe quit: the quit request starts a " + ToText(S::kQuitWait) +
          " s countdown, during which the ship cannot\n"
          "  move and a cancel stops it; at its end the quit is granted, or cancelled when the ship was hit in\n"
@@ -44,8 +52,16 @@ std::string About() {
          "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
          "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
          "  open-sea spot of its map and sent to every client anew.\n"
-         "It is not a game server and decides nothing else: no rockets, a player's death or revival, prices, other rewards,\n"
-         "fleets, chat, events or other rules.";
+         "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
+         "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
+         "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
+         ToText(static_cast<int32_t>(ChatState::kFleetHistory)) + " lines, and speech\n"
+         "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
+         " units; \"/MOD \" lines are refused, as the stand-in has\n"
+         "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
+         "  not passed on.\n"
+         "It is not a game server and decides nothing else: no rockets, a player's death or revival, other rewards,\n"
+         "fleet membership, events or other rules.";
 }
 
 }  // namespace standin
