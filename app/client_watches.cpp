@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/transform.h"
 #include "net/network_client.h"
+#include "npc/npc_controller.h"
 #include "engine/game_object.h"
 #include "engine/maths.h"
 #include "engine/ui_graphics.h"
@@ -167,8 +168,33 @@ Reading Health(const engine::Scene&) {
 
 Reading TargetHealth(const engine::Scene&) {
   const game::GameManager* gm = Gm();
-  const game::Player* target = gm && gm->hedefgemi ? gm->hedefgemi->GetComponent<game::Player>() : nullptr;
-  return target ? Reading(HealthOf(*target)) : std::nullopt;
+  const engine::GameObject* chosen = gm ? gm->hedefgemi.get() : nullptr;
+  if (!chosen) return std::nullopt;
+  if (const auto* target = chosen->GetComponent<game::Player>()) return HealthOf(*target);
+  if (const auto* npc = chosen->GetComponent<game::NpcController>()) {
+    return std::to_string(npc->Can.get()) + "/" + std::to_string(npc->maxCan.get());
+  }
+  return std::nullopt;
+}
+
+// The NPCs in sight of the camera, each with its name label and health.
+Reading NpcsInView(const engine::Scene& scene) {
+  const engine::Camera* camera = engine::Camera::Main(scene);
+  if (!camera || !Ship()) return std::nullopt;
+  constexpr float kSight = 400;
+  const engine::Vector3 eye = camera->transform().position();
+  std::string line;
+  for (const game::NpcController* npc : scene.FindObjectsOfType<game::NpcController>()) {
+    if (!npc->gameObject().activeInHierarchy()) continue;
+    const engine::Vector3 at = npc->transform().position();
+    if (engine::Vector2::Distance({at.x, at.y}, {eye.x, eye.y}) > kSight) continue;
+    const engine::Transform* label = npc->transform().Find(game::kNpcNameLabel);
+    const auto* text = label ? label->gameObject().GetComponent<engine::Label>() : nullptr;
+    if (!line.empty()) line += "; ";
+    line += (text && !text->text.empty() ? text->text : npc->gameObject().name()) + " " +
+            std::to_string(npc->Can.get()) + "/" + std::to_string(npc->maxCan.get());
+  }
+  return line.empty() ? std::nullopt : Reading(line);
 }
 
 Reading Destination(const engine::Scene&) {
@@ -246,6 +272,7 @@ std::vector<Watch> ClientWatches() {
       {"coordinates", Coordinates},
       {"target", Target},
       {"target health", TargetHealth},
+      {"npcs", NpcsInView},
       {"health", Health},
       {"quit panel", QuitPanel},
       {"death screen", DeathScreen},

@@ -275,6 +275,38 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   EXPECT_EQ(server.WaitForExit(kWait), 0);
 }
 
+// The stand-in's NPCs sail near the start; the player picks the turtle by a
+// click, shoots it twice, sees it sink and reads the reward in the logbook.
+TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  const auto client = StartClient(port);
+  const ShowOnFailure show{*client};
+  ASSERT_TRUE(client->WaitForLine("screen: login", kWait));
+  client->WriteLine("type KullaniciAdiText captain");
+  client->WriteLine("type SifreText sea salt");
+  ASSERT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+  ASSERT_TRUE(client->WaitForLine([](const std::string& line) { return line.rfind("npcs: ", 0) == 0; }, kWait));
+
+  // The turtle stands at the centre of the cell 40 east and 60 south of the start.
+  ASSERT_TRUE(Repeat(*client, "click-world 1537 1437", "target health: 2000/2000", "off the screen"));
+  client->WriteLine("key Q");
+  EXPECT_TRUE(client->WaitForLine("target health: 1000/2000", kWait));
+  EXPECT_TRUE(client->WaitForLine(
+      [](const std::string& line) {
+        return line == "logbook popup: You have sunk a Turtle and received: 20 Experience Point, 4000 Gold";
+      },
+      kWait));
+  // Revived, it comes back to the client as a new object at full health.
+  EXPECT_TRUE(client->WaitForLine(
+      [](const std::string& line) { return line.rfind("npcs: ", 0) == 0 && line.find("Turtle") != std::string::npos; },
+      kWait));
+  client->WriteLine("quit");
+  EXPECT_EQ(client->WaitForExit(kWait), 0);
+  StopServer();
+}
+
 // Three players on the stand-in server: a general line reaches all three, a
 // private line only its two parties, and a fleet line the fleet's view.
 TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
+#include "npc/npc_classes.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
 
@@ -17,6 +18,7 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<AntiMacro>();
   net::RegisterCallsOnce<AdminPanelCalls>();
   net::RegisterCallsOnce<AdminPanel>();
+  RegisterNpcCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
 }

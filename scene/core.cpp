@@ -27,6 +27,7 @@
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
+#include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
 #include "scene/social.h"
@@ -189,6 +190,7 @@ void RegisterCoreTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kPlayerTemplate), BuildShip);
   RegisterEffectTemplates(scene);
   RegisterCombatTemplates(scene);
+  RegisterNpcTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();

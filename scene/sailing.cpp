@@ -25,6 +25,7 @@
 #include "scene/combat.h"
 #include "scene/repair_portals.h"
 #include "scene/combat_notices.h"
+#include "scene/npc.h"
 
 namespace game {
 namespace {
@@ -228,6 +229,7 @@ void BuildSailingScene(SceneBuilder& b) {
   BuildCombatScene(b);
   BuildRepairAndPortalScene(b);
   BuildCombatNoticesScene(b);
+  BuildNpcScene(b);
 }
 
 }  // namespace game

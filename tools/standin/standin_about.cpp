@@ -58,6 +58,13 @@ std::string About() {
          "- for a shot that sinks a ship, tells the shooter of the kill with " + ToText(S::kKillWarPoints) +
          " war points and a reward of " + ToText(S::kKillExperience) + " experience\n"
          "  and " + ToText(S::kKillPearls) + " pearls, tells the sunk player who sank it, and shows every client the kill effect;\n"
+         "- puts three standard bots (kinds 0 to 2) and two monsters (kinds 0 and 1) on open sea near the\n"
+         "  start point, at their level's full stats (factor 1); the bots sail to a random point within 150\n"
+         "  units of home every 8 to 15 s; a cannon shot in reach hits an NPC for the same damage on any map;\n"
+         "  a hit bot holds still and fires back at its attacker in its range and interval for its level's\n"
+         "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
+         "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
+         "  open-sea spot of its map and sent to every client anew;\n"
          "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
          "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
          "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +

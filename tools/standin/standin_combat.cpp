@@ -27,8 +27,10 @@ void StandinServer::AnswerCombat() {
   server_->Answer<&CannonFire::gulleYarat>([this](net::NetworkConnection& from, CannonFire& cannon,
                                                   engine::Ref<engine::GameObject> Hedef, int32_t gulleid) {
     game::Player* shooter = cannon.GetComponent<game::Player>();
+    if (!shooter || !shooter->GirisYapildi) return;
+    if (Hedef && ShotAtNpc(from, *shooter, *Hedef)) return;
     game::Player* target = Hedef ? Hedef->GetComponent<game::Player>() : nullptr;
-    if (!shooter || !shooter->GirisYapildi || !target || target == shooter) return;
+    if (!target || target == shooter) return;
     if (gulleid < 0 || gulleid >= kAmmunitionKinds) {
       engine::Log::Warning("shot refused for connection " + std::to_string(from.id()) + ": no ammunition " +
                            std::to_string(gulleid));

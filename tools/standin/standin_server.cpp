@@ -59,13 +59,18 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerShipyard();
 }
 
-bool StandinServer::Start() { return server_->server().Start(); }
+bool StandinServer::Start() {
+  if (!server_->server().Start()) return false;
+  SpawnNpcs();
+  return true;
+}
 
 uint16_t StandinServer::UdpPort() const { return udp_->BoundPort(); }
 uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
 
 void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
+  NpcFrame();
   server_->Frame(dt);
 }
 

@@ -32,6 +32,7 @@ class Tilemap;
 }
 
 namespace game {
+class NpcController;
 class Player;
 }
 
@@ -150,6 +151,23 @@ class StandinServer {
   void AnswerPortals();
   void Revive(game::Player& ship, engine::Vector3 at);
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
+  // The NPCs (standin_npc.cpp): a few bots and monsters on the start map,
+  // sailing, hit by cannon, firing back, sunk, rewarded and revived.
+  void SpawnNpcs();
+  game::NpcController* SpawnNpc(std::string_view templateName, int npcid, engine::Vector3 at);
+  void NpcFrame();
+  // A cannon shot at an NPC; false when the target is no NPC.
+  bool ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target);
+  void SendAnew(game::NpcController& npc);
+  struct Npc {
+    engine::Ref<game::NpcController> npc;
+    std::string templateName;
+    engine::Vector3 home;
+    double nextMove = 0;
+    double nextShot = 0;
+  };
+  std::vector<Npc> npcs_;
+  std::vector<engine::Ref<game::NpcController>> revived_;
 
   // The sign-in sequence's requests, one function per feature, which that
   // feature's own server half replaces (standin_sign_in_answers.cpp).

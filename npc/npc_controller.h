@@ -1,0 +1,182 @@
+#pragma once
+// The NPC controller: the one component core of every computer-controlled
+// ship and creature the server spawns. The display half runs on every
+// client: name label, health bar, route sailing, heading pictures, burning,
+// sinking, cannonballs, the kill's reward line and effect. The server half
+// (level set-up, damage, death, revival, combat timer) runs only on the
+// server's instance; nothing in the client calls it. Each class is its
+// NpcKind row (npc_kinds.cpp) and its own wire class (npc_classes.h).
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/target_kinds.h"
+#include "engine/assets.h"
+#include "engine/maths.h"
+#include "engine/ref.h"
+#include "engine/templates.h"
+#include "net/network_connection.h"
+#include "net/sync_var.h"
+#include "npc/npc_kind.h"
+#include "npc/npc_route.h"
+#include "sailing/damage_cap.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Image;
+class Label;
+class Slider;
+class SpriteRenderer;
+class Tilemap;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Player;
+
+inline constexpr std::string_view kNpcSlider = "OyuncuCanvas/OyuncuAdBilgileri/Slider";
+inline constexpr std::string_view kNpcFill = "OyuncuCanvas/OyuncuAdBilgileri/Slider/Fill Area/Fill";
+inline constexpr std::string_view kNpcNameLabel = "OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi";
+inline constexpr std::string_view kNpcBurning = "default/gemiyan";
+
+// The bar's colours.
+inline constexpr engine::Color kNpcBarGreen{0.35f, 1, 0, 1}, kNpcBarYellow{1, 1, 0, 1}, kNpcBarRed{1, 0, 0, 1};
+
+// 0 when x and y both grow, 1 when x falls and y grows, 2 when x grows and y
+// falls, 3 otherwise (a zero component included).
+int HeadingIndex(engine::Vector3 direction);
+// The NPC reward line: TextId 200's head with the name in bold, one space,
+// then each amount with its word, joined by ", ".
+std::string NpcRewardLine(std::string_view head, std::string_view name,
+                          const std::vector<std::pair<std::string, std::string>>& items);
+
+// The bonus room's wave counter after `toplamKesilenGemi` ships: nine waves
+// of five, then the single boss.
+std::string BonusWaveCounter(int32_t toplamKesilenGemi, std::string_view wave);
+
+class NpcController : public net::NetworkBehaviour, public ControllerHealth, public TargetAvatarFacts {
+ public:
+  static constexpr float kSpeed = 5;
+  static constexpr float kSinkFirstWait = 1, kSinkSecondWait = 1.75f;
+  static constexpr float kKillEffectScale = 8, kKillEffectTime = 2;
+  static constexpr float kArrival = 0.1f;
+  static constexpr float kDeathWait = 3, kAfterRevival = 1, kCombatWindow = 10;
+  static constexpr int kPlacementDraws = 100;
+
+  explicit NpcController(const NpcKind& kind);
+  const NpcKind& kind() const { return kind_; }
+  std::string_view WireClass() const override { return kind_.wireClass; }
+
+  // Synchronised fields; the optional ones exist where the class has them,
+  // each at its class's bit.
+  net::SyncVar<int32_t> Can;
+  net::SyncVar<int32_t> maxCan;
+  std::optional<net::SyncVar<int32_t>> npcid;
+  std::optional<net::SyncVar<engine::Vector3>> gidileceksonkonum;
+  std::optional<net::SyncVar<bool>> savasdurumukontrolsayacbaslatildi;
+
+  int32_t CurrentCan() const override { return Can.get(); }
+  int AvatarNpcId() const override { return NpcIDCek(); }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Change handlers.
+  void SyncGemiyiKonumaYolla(engine::Vector3 oldvalue, engine::Vector3 newvalue);
+  void SavasDurumuKontrolSayacDurum(bool oldvalue, bool newvalue);
+
+  // Display half.
+  void GemiHareketEtsinSunucu();
+  void ChangeSpriteByDirection(engine::Vector3 direction);
+  void ChangeSprite(const engine::Sprite& newSprite);
+  void NpcBilgileriniEslestir();
+  void HealthBarRule();
+  void GemiYak();
+  engine::Routine GemiBatir();
+  int NpcIDCek() const { return npcid ? npcid->get() : 0; }
+  bool IsWalkable(engine::Vector3Int position) const;
+  void MoveToTarget(engine::Vector3Int newTarget);
+  void sunucugemigezdir(engine::Vector3Int gridPosition);
+
+  // What the remote calls of every class do on arrival.
+  void ShowCannonball(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar, bool kalkanaktiflikdurumu);
+  void ShowReward(const std::string& name, const std::vector<std::string>& amounts);
+  void ShowKillCounter(int32_t gelenSayac);
+  void ShowKillEffect(engine::Ref<engine::Transform> myShiptransform);
+
+  // Server half.
+  void DegiskenleriAyarla(const std::string& gelengeminame, float gelenYuzdelikOran, int gelennpcid,
+                          int gelenharitakac);
+  void NpcninSeviyesiniAyarla();
+  void NpcninCaniniAzalt(int32_t gelenHasar);
+  void SonSaldiranOyuncuDegerAta(engine::Ref<engine::GameObject> gelenObje);
+  void GulleHasarVer(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar);
+  engine::Routine GemiOldur();
+  engine::Routine SavasDurumuKontrolSayaci();
+  void NpcyiYenile();
+  // The server's own, outside the client.
+  void Saldir() {}
+  void OdulVer() {}
+  void NpcSpawn() {}
+  // The server's world: its tilemap and how it removes a dead object.
+  std::shared_ptr<engine::Tilemap> serverTilemap;
+  std::function<void(NpcController&)> destroyOnServer;
+  // Placement after revival; a server tells its clients anew.
+  std::function<void(NpcController&)> revived;
+
+  // Display fields.
+  engine::Template gulle;
+  std::array<engine::Sprite, 4> gemiSprites{};
+  std::array<engine::Sprite, 4> gemiSpritesKirik{};  // the template's own damaged set
+  std::shared_ptr<engine::Tilemap> tilemap;
+  NpcRoute route;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Slider> canslider;
+  engine::Ref<engine::Image> canImage;
+  std::string gemiadioyuncularacik;
+  float hiz = kSpeed;
+  bool gemiOldumu = false;
+  bool npcgemiyaniyor = false;
+  engine::Vector3 gidilecekkonum;
+
+  // Server fields.
+  engine::Vector3 haritaOrtaNoktasi;
+  engine::Ref<engine::GameObject> sonsaldiranoyuncu;
+  engine::Ref<Player> sonsaldiranoyuncuscript;
+  std::string geminame;
+  float sonsaldirilanzaman = 0;
+  float yuzdelikOran = 1;
+  float menzil = 50;
+  float saldirihizi = 4;
+  int32_t LastHealt = 0;
+  int32_t HaritaKac = 0;
+  int32_t tpOdul = 10;
+  int32_t paraOdul = 10;
+  int32_t inciOdul = 750;
+  int32_t bronzOdul = 100;
+  int32_t etkinlikPuanOdul = 50;
+  int32_t hasar = 10;
+  int32_t yapilanBonusHarita = 1;
+  std::map<int32_t, int32_t> oyuncuHasarKaydi;
+
+ private:
+  void FillPictures(bool damaged);
+  const std::vector<engine::Sprite>* PictureTable(bool damaged) const;
+  size_t PictureBase() const;
+  void ApplyStats(const NpcStatRow& row);
+
+  const NpcKind& kind_;
+};
+
+}  // namespace game
