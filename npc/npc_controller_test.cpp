@@ -234,11 +234,11 @@ TEST_F(NpcDisplayTest, TheKillEffectFollowsTheKillerAndSkipsAnUnknownOne) {
   game_.server().Broadcast<&BotKontrol::OdulDonusuLevelAtlamaEfekti>(server(), engine::Ref<engine::Transform>(killer));
   game_.server().Broadcast<&BotKontrol::OdulDonusuLevelAtlamaEfekti>(server(), engine::Ref<engine::Transform>());
   game_.RunFrames(2);
-  engine::Transform* effect = gm().MyShip->transform().Find(std::string(kKillEffectTemplate) + "(Clone)");
+  engine::Transform* effect = gm().MyShip->transform().Find(std::string(kNpcKillEffectTemplate) + "(Clone)");
   ASSERT_NE(effect, nullptr);
   EXPECT_FLOAT_EQ(effect->localScale().x, 8);
   game_.RunFor(2.1);
-  EXPECT_EQ(gm().MyShip->transform().Find(std::string(kKillEffectTemplate) + "(Clone)"), nullptr);
+  EXPECT_EQ(gm().MyShip->transform().Find(std::string(kNpcKillEffectTemplate) + "(Clone)"), nullptr);
 }
 
 // The cake explodes only with the local ship nearer than 200 units.

@@ -114,8 +114,8 @@ void RegisterNpcTemplates(engine::Scene& scene) {
   }, PastaControl::Kind().tag);
   scene.templates().Register(std::string(kNpcExplosionTemplate),
                              [](engine::Scene& s) { return Effect(s, kNpcExplosionTemplate, kExplosionTime); });
-  scene.templates().Register(std::string(kKillEffectTemplate), [](engine::Scene& s) {
-    return Effect(s, kKillEffectTemplate, NpcController::kKillEffectTime);
+  scene.templates().Register(std::string(kNpcKillEffectTemplate), [](engine::Scene& s) {
+    return Effect(s, kNpcKillEffectTemplate, NpcController::kKillEffectTime);
   });
 }
 
@@ -135,7 +135,7 @@ void BuildNpcScene(SceneBuilder& b) {
   data.raidGemiSprites = Sprites("raidgemi", 4);
   data.raidGemiSpritesKirik = Sprites("raidgemi_kirik", 4);
   data.PatlamaAnimasyonu = b.scene().templates().Get(kNpcExplosionTemplate);
-  data.gemiOldurmeEfektPrefap = b.scene().templates().Get(kKillEffectTemplate);
+  data.gemiOldurmeEfektPrefap = b.scene().templates().Get(kNpcKillEffectTemplate);
   engine::GameObject& canvas = gm->oyunicicanvas ? *gm->oyunicicanvas : b.At("OyunIciCanvas");
   data.AmiralSayacText = &b.Placed(b.Ui<engine::Text>("AmiralSayac", canvas), {0, 420}, {300, 40});
 }

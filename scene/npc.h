@@ -23,7 +23,7 @@ inline constexpr std::string_view kMonsterTemplate = "Yaratik";
 inline constexpr std::string_view kEventCreatureTemplate = "EtkinlikYaratik";
 inline constexpr std::string_view kCakeTemplate = "Pasta";
 inline constexpr std::string_view kNpcExplosionTemplate = "PatlamaAnimasyonu";
-inline constexpr std::string_view kKillEffectTemplate = "GemiOldurmeEfekti";
+inline constexpr std::string_view kNpcKillEffectTemplate = "GemiOldurmeEfekti";
 // The NPC cannonball: the first projectile.
 inline constexpr std::string_view kNpcCannonballTemplate = "Gulle0";
 
