@@ -200,6 +200,10 @@ class GameManager : public net::NetworkBehaviour {
 
   bool roketAtisIzin = false;
   bool bilgisayarMenuKilit = false;
+  // Material pictures by MaterialId, and the one icon that follows the
+  // pointer while a material is dragged onto the hotbar.
+  std::vector<engine::Sprite> malzemelerSprite;
+  engine::Ref<engine::GameObject> tasinabilirMalzemeIcon;
   int defaultDeger = 0;
 
   std::string oyuncukullaniciadi;

@@ -6,6 +6,7 @@
 #include "account/sign_in_requests.h"
 #include "engine/game_object.h"
 #include "sailing/camera_control.h"
+#include "sailing/hotbar.h"
 #include "sailing/map_coordinates.h"
 #include "sailing/map_view.h"
 
@@ -37,8 +38,8 @@ void HaritaDegistirLocal(Player& ship) {
 
 void ElitPuanLeveliniHesapla(Player&, int) {}
 
-void HotbarBilgisayarMenuDuzenle(Player& ship) {
-  if (auto* requests = ship.GetComponent<SignInRequests>()) requests->HotbarVerileriniCekSQL();
+void HotbarBilgisayarMenuDuzenle(Player&) {
+  if (GameManager* gm = GameManager::gm.get()) HotbarBilgisayarMenuDuzenle(*gm);
 }
 
 }  // namespace game

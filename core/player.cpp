@@ -6,6 +6,7 @@
 #include "economy/fleet_allies.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
+#include "sailing/hotbar.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/ship_stats.h"
@@ -24,6 +25,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipRepair::RegisterCalls(calls);
   CannonFire::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
+  ShipHotbar::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "sailing/repair.h"
 #include "sailing/ship_movement.h"
 #include "scene/combat.h"
+#include "scene/hotbar.h"
 
 namespace game {
 namespace {
@@ -200,6 +201,7 @@ void AddSailingShipParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ShipMovement>(ship);
   b.Add<ShipRepair>(ship);
   AddCombatShipParts(b, ship);
+  AddHotbarShipParts(b, ship);
 }
 
 void BuildSailingScene(SceneBuilder& b) {
@@ -223,6 +225,7 @@ void BuildSailingScene(SceneBuilder& b) {
   BuildMinimap(b, *gm, view, canvas);
   BuildCoordinatePanel(b, *gm, canvas);
   BuildCombatScene(b);
+  BuildHotbarScene(b);
 }
 
 }  // namespace game
