@@ -20,8 +20,14 @@ std::string About() {
          "- answers the sign-in's requests for the allied fleets (none) and for the equipment, with the\n"
          "  ship's combat values only (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + "): fixed values until those\n"
-         "  features keep their own; it takes the requests for the hotbar amounts, wallet, blacklist,\n"
-         "  island owners, daily login, events and assistant captain but does not answer them yet;\n"
+         "  features keep their own; it takes the requests for the wallet, blacklist, island owners,\n"
+         "  daily login, events and assistant captain but does not answer them yet;\n"
+         "- keeps the seventeen consumables of each account while it runs, starting from a few of each;\n"
+         "  a heal (+" + ToText(S::kHealAmount) + " health), speed stone, range item or unstoppable takes one when the\n"
+         "  skill's cooldown is over; gunpowder and shield switch on while one is left; a rocket (" +
+         ToText(S::kRocketDamage) + ") or Elmo's\n"
+         "  fire (" + ToText(S::kElmosFireDamage) + ") takes one and hits another player's ship in cannon reach, and every\n"
+         "  client is told of the shot;\n"
          "- runs the safe quit: the quit request starts a " + ToText(S::kQuitWait) +
          " s countdown, during which the ship cannot\n"
          "  move and a cancel stops it; at its end the quit is granted, or cancelled when the ship was hit in\n"
@@ -32,7 +38,7 @@ std::string About() {
          "  the target has left, at most once every " + ToText(S::kShotInterval) +
          " s per ship, and tells every client of the ball; on maps 1\n"
          "  and 2 it answers that players cannot be attacked there. A ship at 0 health stays there.\n"
-         "It is not a game server and decides nothing else: no rockets, death or revival, prices, rewards,\n"
+         "It is not a game server and decides nothing else: no gunpowder or shield effects, death or revival, prices, rewards,\n"
          "fleets, chat, events or other rules.";
 }
 

@@ -55,7 +55,6 @@ void StandinServer::AnswerEquipment() {
       });
 }
 
-void StandinServer::AnswerHotbarAmounts() { server_->Answer<&SignInRequests::HotbarVerileriniCekSQL>(Quietly); }
 void StandinServer::AnswerWallet() { server_->Answer<&SignInRequests::AltinVeElmasimiziGuncelleSQL>(Quietly); }
 void StandinServer::AnswerBlacklist() { server_->Answer<&SignInRequests::KaraListeGosterSql>(Quietly); }
 void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
