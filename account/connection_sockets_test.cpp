@@ -139,6 +139,32 @@ TEST_P(SignInOverSocketsTest, FailuresVersionWarningAndSuccess) {
 INSTANTIATE_TEST_SUITE_P(Entries, SignInOverSocketsTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "udp" : "tcp"; });
 
+// Neither server is up at launch; the chosen one comes up 12 s later and is
+// reached within one round of the reconnect loop, over the real transport.
+class ServerComesUpLaterTest : public SocketsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ServerComesUpLaterTest, LaunchReachesItWithinTheLoopsFixedWaits) {
+  const int entry = GetParam();
+  const uint16_t ports[] = {udp.Port(), tcp.Port()};
+  udp.server().Stop();
+  tcp.server().Stop();
+  if (entry == 1) choice->ServerDegistir(1);
+  auto* slots = dynamic_cast<net::MultiplexTransport*>(&manager->transport());
+  if (auto* launch = dynamic_cast<net::UdpTransport*>(slots->First())) {
+    EXPECT_EQ(launch->TimeoutMs(), net::UdpTransport::kDefaultTimeoutMs) << "the long time-out is a switch's only";
+  }
+  RunFor(12);
+  EXPECT_FALSE(LocalShip());
+  ASSERT_TRUE((entry == 0 ? udp : tcp).Start(ports[entry]));
+  const double upAt = client.clock().Now();
+  ASSERT_TRUE(RunUntil([&] { return LocalShip() != nullptr; }));
+  EXPECT_LE(client.clock().Now() - upAt,
+            manager->sunucuTekrarDenemeSuresi + manager->baglanmaDenemeSuresi + 0.5 + 4 * testkit::World::kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ServerComesUpLaterTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "udp" : "tcp"; });
+
 TEST_F(SocketsTest, SelectingTheServerInUseKeepsTheConnection) {
   ASSERT_TRUE(RunUntil([&] { return LocalShip() != nullptr; }));
   int disconnects = 0;

@@ -56,6 +56,7 @@ void OyunNetworkManager::Start() {
 
 void OyunNetworkManager::OnStartClient() {
   net::NetworkManager::OnStartClient();
+  clientStartedAt_ = time().realtimeAsDouble();
   // The watchdog outlives the reconnect loop's own stops and starts; only a
   // logout ends it, and the next start after that makes a new one.
   if (!serverActive() && !baglantiKontrolCoroutine) baglantiKontrolCoroutine = StartCoroutine(BaglantiKontrolDongusu());
@@ -65,7 +66,15 @@ engine::Routine OyunNetworkManager::BaglantiKontrolDongusu() {
   const engine::WaitForSecondsRealtime halfSecond{0.5f};
   for (;;) {
     co_await halfSecond;
-    if (!ReconnectYapilabilir() || yenidenBaglanmaCoroutine || !ClientConnected()) continue;
+    if (!ReconnectYapilabilir() || yenidenBaglanmaCoroutine) continue;
+    if (!ClientConnected()) {
+      // A launch that has not connected within one attempt's time goes to
+      // the reconnect loop and its fixed waits: the transport's own resends
+      // back off further and further, and may not give up for minutes.
+      const double trying = time().realtimeAsDouble() - clientStartedAt_;
+      if (clientActive() && trying + engine::kTimeSlack >= baglanmaDenemeSuresi) YenidenBaglanmayiBaslat();
+      continue;
+    }
     // The layer records the last message in game time.
     const double silence = time().timeAsDouble() - client()->lastMessageTime();
     if (silence + engine::kTimeSlack >= sunucuSessizlikLimiti) YenidenBaglanmayiBaslat();
@@ -158,8 +167,12 @@ void OyunNetworkManager::GirisButonundanGirisYap(const std::string& kullaniciAdi
   kayitliCihazBilgi = cihazBilgi;
   kayitliCihazTipi = cihazTipi;
   girisBilgileriKayitli = true;
-  // When it cannot go yet, the next connection sends it.
-  KullaniciGirisKomutunuGonder();
+  // When it cannot go yet, the next connection sends it; on a connection
+  // whose ship has not arrived yet, the ship's arrival does, or the press
+  // would be lost without a word.
+  if (!KullaniciGirisKomutunuGonder() && ClientConnected() && !otomatikGirisCoroutine) {
+    otomatikGirisCoroutine = StartCoroutine(YenidenBaglantiSonrasiOtomatikGiris());
+  }
 }
 
 bool OyunNetworkManager::KullaniciGirisKomutunuGonder() {

@@ -98,6 +98,9 @@ class OyunNetworkManager : public net::NetworkManager {
   // Waits a frame at least, then while the client is active, for at most
   // `seconds` of real time.
   engine::WaitWhile WhileClientActiveFor(double seconds) const;
+
+  // Real time since launch at which the client last started.
+  double clientStartedAt_ = 0;
 };
 
 }  // namespace game

@@ -17,9 +17,8 @@
 #include "net/udp_transport.h"
 
 namespace game {
-namespace {
 
-std::unique_ptr<net::Transport> TransportFor(const ServerEntry& entry) {
+std::unique_ptr<net::Transport> ServerTransport(const ServerEntry& entry) {
   std::unique_ptr<net::Transport> transport;
   if (entry.transport == TransportKind::Tcp) {
     transport = std::make_unique<net::TcpTransport>();
@@ -29,6 +28,8 @@ std::unique_ptr<net::Transport> TransportFor(const ServerEntry& entry) {
   if (entry.port != 0) transport->SetPort(entry.port);
   return transport;
 }
+
+namespace {
 
 // The manager's first slot gets the entry's transport in place of the one
 // it had. The client is stopped first; the reconnect loop brings it up on
@@ -44,7 +45,7 @@ void SwitchTo(OyunNetworkManager& manager, int index) {
   manager.StopClient();
   manager.networkAddress = entry.address;
   net::Transport* previous = slots->First();
-  net::Transport* added = slots->Add(TransportFor(entry));
+  net::Transport* added = slots->Add(ServerTransport(entry));
   if (previous) slots->Remove(previous);
   slots->MakeFirst(added);
   if (index == 0) {

@@ -44,6 +44,9 @@ class SignInScreen : public engine::Component {
   engine::Ref<engine::GameObject> purchasePlace;
   engine::Ref<engine::GameObject> codePlace;
   std::array<engine::Ref<engine::GameObject>, kSavedLoginButtons> girisKayitliBilgiler;
+  // How many times the status line was set, so that a second failure with
+  // the same text can be told from no answer at all.
+  int statusSetCount = 0;
 
   void Awake() override;
 

@@ -34,6 +34,7 @@ std::string ReadText(const engine::Scene& scene, int textId) {
 
 void SignInScreen::ShowStatus(const std::string& text) {
   if (kullanicilogintext) kullanicilogintext->text = text;
+  ++statusSetCount;
 }
 
 void SignInScreen::GirisBasarisiz(const std::string& donenveri) {

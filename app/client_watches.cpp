@@ -1,5 +1,8 @@
 #include "app/client_watches.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/feature_requests.h"
@@ -7,7 +10,12 @@
 #include "core/number_format.h"
 #include "core/logbook.h"
 #include "core/player.h"
+#include "account/network_manager.h"
 #include "account/sign_in.h"
+#include "engine/camera.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+#include "net/network_client.h"
 #include "engine/game_object.h"
 #include "engine/maths.h"
 #include "engine/ui_graphics.h"
@@ -147,6 +155,39 @@ Reading Destination(const engine::Scene&) {
   return ship ? Reading(Point(ship->gidileceksonkonum.get())) : std::nullopt;
 }
 
+// Where the main camera looks.
+Reading CameraPoint(const engine::Scene& scene) {
+  const engine::Camera* camera = engine::Camera::Main(scene);
+  return camera ? Reading(Point(camera->transform().position())) : std::nullopt;
+}
+
+int LoginStatusSets(const engine::Scene& scene) {
+  const game::SignInScreen* screen = game::SignInScreen::Of(scene);
+  return screen ? screen->statusSetCount : 0;
+}
+
+// The client's connection to its server. Between two attempts the
+// reconnect loop waits its retry time with the client stopped; the wait is
+// counted from the moment the stop is seen.
+Watch Connection() {
+  auto retryAt = std::make_shared<std::optional<double>>();
+  return {"connection", [retryAt](const engine::Scene& scene) -> Reading {
+            const game::OyunNetworkManager* manager = game::OyunNetworkManager::Of(scene);
+            if (!manager) return std::nullopt;
+            const bool active = manager->clientActive();
+            if (!active && manager->yenidenBaglanmaCalisiyor) {
+              const double now = scene.time().realtimeAsDouble();
+              if (!*retryAt) *retryAt = now + manager->sunucuTekrarDenemeSuresi;
+              const int left = std::max(1, static_cast<int>(std::ceil(**retryAt - now)));
+              return "retrying in " + std::to_string(left) + " s";
+            }
+            retryAt->reset();
+            if (!active) return "not connected";
+            if (manager->client() && manager->client()->isConnected()) return "connected";
+            return "connecting to " + manager->networkAddress;
+          }};
+}
+
 // The consumables with the amounts the server last sent, "[k]" before one
 // bound to hotbar slot k, and the hotbar skills whose cooldown runs.
 Reading Hotbar(const engine::Scene& scene) {
@@ -177,7 +218,8 @@ Reading Hotbar(const engine::Scene& scene) {
 std::vector<Watch> ClientWatches() {
   std::vector<Watch> watches{
       {"screen", Screen},
-      {"login status", LoginStatus},
+      Connection(),
+      {"login status", LoginStatus, Watch::Shown::Changes, LoginStatusSets},
       {"notice", Notice},
       {"logbook popup", LogbookPopup},
       {"coordinates", Coordinates},
@@ -185,9 +227,10 @@ std::vector<Watch> ClientWatches() {
       {"target health", TargetHealth},
       {"health", Health},
       {"quit panel", QuitPanel},
-      {"fps", FrameRate},
+      {"fps", FrameRate, Watch::Shown::Coarse},
       {"destination", Destination},
       {"ship", ShipPosition},
+      {"camera", CameraPoint, Watch::Shown::Settled},
       {"hotbar", Hotbar},
   };
   for (std::size_t line = 0; line < game::kLogbookLines; ++line) watches.push_back(LogbookLine(line));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -163,10 +164,12 @@ TEST(Options, BadValuesAreRefused) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     auto parsed = ParseOptions(static_cast<int>(argv.size()), argv.data(), "default.toml");
-    testing::internal::GetCapturedStdout();
-    testing::internal::GetCapturedStderr();
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(std::holds_alternative<int>(parsed)) << c.args[0];
     EXPECT_NE(std::get<int>(parsed), 0) << c.args[0];
+    EXPECT_EQ(out, "") << c.args[0];
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
   }
 }
 
@@ -174,6 +177,16 @@ TEST(Options, ValidateCatchesWhatOverridesBreak) {
   Config config = *ParseConfig(kGood, "client.toml", "/x").config;
   config.connection.servers[0].address = config.connection.servers[1].address;
   EXPECT_TRUE(Validate(config));
+}
+
+// An empty path once made the path library throw out of the program.
+TEST(Options, AnEmptySettingsPathIsRefusedNotThrown) {
+  const char* argv[] = {"naval-client", "--settings", ""};
+  auto parsed = ParseOptions(3, argv, "default.toml");
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+  Config config = *ParseConfig(kGood, "client.toml", "/x").config;
+  ApplyOverrides(std::get<Options>(parsed), config);
+  EXPECT_EQ(Validate(config), "the settings path must not be empty");
 }
 
 }  // namespace

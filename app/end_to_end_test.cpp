@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kWait = 20s;
+constexpr auto kSafeQuit = 25s;
 
 // What the client printed, when the test fails.
 struct ShowOnFailure {
@@ -61,6 +63,24 @@ class EndToEndTest : public testing::Test {
     return port;
   }
 
+  // Starts the server on free ports; the UDP port it found, or 0.
+  int StartServer() {
+    standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                            "--udp-port", "0", "--tcp-port", "0"});
+    if (!standin->started()) return 0;
+    const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
+    return listening ? UdpPort(*listening) : 0;
+  }
+  std::unique_ptr<ChildProcess> StartClient(int port) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--script"});
+  }
+  void StopServer() {
+    standin->Signal(SIGTERM);
+    EXPECT_TRUE(standin->WaitForLine("standin-server: stopped", kWait));
+    EXPECT_EQ(standin->WaitForExit(kWait), 0);
+  }
+
   // Types the command again while the client answers with `notYet`, until
   // it prints `done`; false when neither comes in time.
   static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
@@ -77,6 +97,7 @@ class EndToEndTest : public testing::Test {
   std::filesystem::path dir;
   std::string config;
   std::string accounts;
+  std::optional<ChildProcess> standin;
 };
 
 TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
@@ -118,6 +139,57 @@ TEST_F(EndToEndTest, SignInFromTheLoginFormSailByAClickThenQuit) {
   EXPECT_TRUE(server.WaitForLine("standin-server: stopped", kWait));
   EXPECT_EQ(server.WaitForExit(kWait), 0);
   for (const std::string& line : server.lines()) EXPECT_EQ(line.find("sea salt"), std::string::npos) << line;
+}
+
+// The options and a drop-down worked through the generic commands, seen
+// again after a restart that follows a safe quit; the sign-in each time
+// typed before the first frame.
+TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterASafeQuitAndARestart) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  const std::string frameRate = "Ayarlar/Fps";
+  auto signInAndOpenTheOptions = [&](ChildProcess& client) {
+    client.WriteLine("type KullaniciAdiText captain");
+    client.WriteLine("type SifreText \"sea salt\"");
+    client.WriteLine("press GirisYapButon");
+    ASSERT_TRUE(client.WaitForLine("screen: game", kWait));
+    client.WriteLine("press AnaMenuButon");
+    client.WriteLine("press AyarlarButon");
+    client.WriteLine("screens");
+    ASSERT_TRUE(client.WaitForLine("panel: OyunIciCanvas/AnaMenu/Ayarlar", kWait));
+  };
+
+  auto first = StartClient(port);
+  ASSERT_TRUE(first->started());
+  {
+    const ShowOnFailure show{*first};
+    signInAndOpenTheOptions(*first);
+    first->WriteLine("look FpsGoster");
+    ASSERT_TRUE(first->WaitForLine("toggle FpsGoster: on", kWait));
+    first->WriteLine("toggle FpsGoster");
+    first->WriteLine("select " + frameRate + " 5");
+    first->WriteLine("look " + frameRate);
+    ASSERT_TRUE(first->WaitForLine("drop-down Fps: 120 FPS (option 5 of", kWait));
+    // The safe quit: the server counts 15 s down, then grants it, and the
+    // client closes within 3 s.
+    first->WriteLine("press OyunuKapatButon");
+    ASSERT_TRUE(first->WaitForLine("quit panel: 15", kWait));
+    EXPECT_TRUE(first->WaitForLine([](const std::string& line) { return line == "quit panel: 1"; }, kSafeQuit));
+    EXPECT_EQ(first->WaitForExit(kWait), 0);
+  }
+
+  auto second = StartClient(port);
+  ASSERT_TRUE(second->started());
+  const ShowOnFailure show{*second};
+  signInAndOpenTheOptions(*second);
+  second->WriteLine("look FpsGoster");
+  second->WriteLine("look " + frameRate);
+  EXPECT_EQ(second->WaitForLine("toggle FpsGoster: ", kWait).value_or("none"), "toggle FpsGoster: off");
+  EXPECT_TRUE(second->WaitForLine("drop-down Fps: ", kWait).value_or("").starts_with("drop-down Fps: 120 FPS (option 5"));
+  second->WriteLine("quit");
+  EXPECT_EQ(second->WaitForExit(kWait), 0);
+  StopServer();
 }
 
 // Two players on the stand-in server, on a map where they may fight: each
@@ -171,6 +243,23 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   }
   server.Signal(SIGTERM);
   EXPECT_EQ(server.WaitForExit(kWait), 0);
+}
+
+// A settings database that a crash or a bad disk has ruined is kept aside,
+// and the client starts on fresh settings instead of refusing to run.
+TEST_F(EndToEndTest, ADamagedSettingsDatabaseIsSetAsideAndTheClientStarts) {
+  std::ofstream(dir / "settings.db") << "not a database any more, and long enough to look like a header";
+  ChildProcess client({NAVAL_CLIENT_PATH, "--config", config, "--script"});
+  ASSERT_TRUE(client.started());
+  const ShowOnFailure show{client};
+  ASSERT_TRUE(client.WaitForLine("screen: login", kWait));
+  client.WriteLine("quit");
+  EXPECT_EQ(client.WaitForExit(kWait), 0);
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().filename().string().starts_with("settings.db.damaged-")) ++aside;
+  }
+  EXPECT_EQ(aside, 1);
 }
 
 }  // namespace

@@ -3,52 +3,40 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <sstream>
 
+#include "app/command_words.h"
+
 #include "engine/key_codes.h"
+#include "engine/maths.h"
 #include "engine/scene.h"
 
 namespace app {
 
-// The words of a command line: blank-separated, or a "quoted" run that may
-// hold blanks.
+// The words after a command's name, taken in turn.
 struct FrontEnd::Words {
-  std::string_view rest;
+  std::vector<std::string> list;
+  std::size_t next = 0;
 
-  void SkipBlanks() {
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  }
   std::optional<std::string> Next() {
-    SkipBlanks();
-    if (rest.empty()) return std::nullopt;
-    if (rest.front() == '"') {
-      const std::size_t close = rest.find('"', 1);
-      if (close == std::string_view::npos) return std::nullopt;
-      std::string word(rest.substr(1, close - 1));
-      rest.remove_prefix(close + 1);
-      return word;
-    }
-    std::size_t end = 0;
-    while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t') ++end;
-    std::string word(rest.substr(0, end));
-    rest.remove_prefix(end);
-    return word;
+    if (next >= list.size()) return std::nullopt;
+    return list[next++];
   }
-  // Everything after the words read so far, blanks inside kept.
+  // The words not read yet, joined by single blanks.
   std::string Rest() {
-    SkipBlanks();
-    return std::string(rest);
+    std::string rest;
+    for (; next < list.size(); ++next) rest += (rest.empty() ? "" : " ") + list[next];
+    return rest;
   }
-  bool AtEnd() {
-    SkipBlanks();
-    return rest.empty();
-  }
+  bool AtEnd() const { return next >= list.size(); }
 };
 
 namespace {
 
 constexpr float kMaxCoordinate = 1e7f;
+constexpr std::size_t kUsageWidth = 25;
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -66,6 +54,15 @@ std::optional<float> Number(const std::optional<std::string>& word) {
   if (error != std::errc() || at != end || !std::isfinite(value) || std::fabs(value) > kMaxCoordinate) {
     return std::nullopt;
   }
+  return value;
+}
+
+std::optional<int> Integer(const std::optional<std::string>& word) {
+  if (!word) return std::nullopt;
+  int value = 0;
+  const char* end = word->data() + word->size();
+  auto [at, error] = std::from_chars(word->data(), end, value);
+  if (error != std::errc() || at != end) return std::nullopt;
   return value;
 }
 
@@ -110,11 +107,19 @@ std::string Printable(std::string_view text) {
 const std::vector<FrontEnd::CommandSpec>& FrontEnd::Commands() {
   static const std::vector<CommandSpec> commands{
       {"help", "help", "this list", &FrontEnd::ParseHelp},
-      {"show", "show", "print everything on the screen now", &FrontEnd::ParseShow},
+      {"show", "show", "print every watched line now", &FrontEnd::ParseShow},
+      {"screens", "screens", "the canvases and panels shown now", &FrontEnd::ParseScreens},
+      {"look", "look <object>", "every shown text and control under the object, with its state", &FrontEnd::ParseLook},
       {"list", "list", "the buttons and input fields on the screen now", &FrontEnd::ParseList},
       {"type", "type <field> [text]", "put the text into the named input field, replacing what it holds",
        &FrontEnd::ParseType},
       {"press", "press <button>", "click the named button (or toggle)", &FrontEnd::ParsePress},
+      {"toggle", "toggle <toggle>", "switch the named toggle over", &FrontEnd::ParseToggle},
+      {"select", "select <drop-down> <n>", "choose option n (from 0) of the drop-down", &FrontEnd::ParseSelect},
+      {"slide", "slide <slider> <value>", "move the slider to the value", &FrontEnd::ParseSlide},
+      {"scroll", "scroll <view> <amount>", "scroll by a fraction of the length, positive toward the end",
+       &FrontEnd::ParseScroll},
+      {"drag", "drag <from> <to>", "drag with the mouse between two objects or points x,y", &FrontEnd::ParseDrag},
       {"key", "key <KeyName>", "press and release a key by its key-code name (Space, Alpha1, Return ...)",
        &FrontEnd::ParseKey},
       {"hold", "hold <KeyName>", "press a key and keep it down", &FrontEnd::ParseHold},
@@ -124,6 +129,7 @@ const std::vector<FrontEnd::CommandSpec>& FrontEnd::Commands() {
       {"click-world", "click-world <x> <y>", "left click where a world point is on the screen",
        &FrontEnd::ParseClickWorld},
       {"mouse", "mouse <x> <y>", "move the mouse to a screen point", &FrontEnd::ParseMouse},
+      {"wait", "wait <seconds>", "let the game run before the next command", &FrontEnd::ParseWait},
       {"quit", "quit", "leave the game (quit now)", &FrontEnd::ParseQuit},
   };
   return commands;
@@ -131,24 +137,36 @@ const std::vector<FrontEnd::CommandSpec>& FrontEnd::Commands() {
 
 std::string FrontEnd::HelpText() {
   std::ostringstream text;
-  text << "Commands (names with blanks go in double quotes; a line starting with # is ignored):\n";
-  for (const CommandSpec& c : Commands()) text << "  " << c.usage << std::string(22 - c.usage.size(), ' ') << c.help << '\n';
+  text << "Commands (\"quotes\" keep blanks, \\\" is a quote, \\\\ a backslash; a line starting with # is ignored):\n";
+  for (const CommandSpec& c : Commands()) {
+    text << "  " << c.usage << std::string(kUsageWidth - c.usage.size(), ' ') << c.help << '\n';
+  }
   return text.str();
 }
 
 std::optional<FrontEnd::Command> FrontEnd::Parse(std::string_view line) {
-  Words words{line};
-  if (words.AtEnd() || words.rest.front() == '#') return Command{};
-  if (std::count(line.begin(), line.end(), '"') % 2 != 0) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos || line[first] == '#') return Command{};
+  auto split = SplitWords(line);
+  if (!split) {
     Explain("a quote is not closed");
     return std::nullopt;
   }
+  Words words{std::move(*split)};
   const std::string name = Lower(words.Next().value_or(""));
   for (const CommandSpec& c : Commands()) {
     if (c.name == name) return (this->*c.parse)(words);
   }
   Explain("unknown command '" + Printable(name) + "'; type help for the list");
   return std::nullopt;
+}
+
+FrontEnd::Step FrontEnd::Now(std::function<void()> run) {
+  return {[run = std::move(run)] {
+            run();
+            return true;
+          },
+          false};
 }
 
 std::optional<FrontEnd::Command> FrontEnd::ParseHelp(Words&) {
@@ -275,6 +293,109 @@ std::optional<FrontEnd::Command> FrontEnd::ParseQuit(Words& words) {
     quit_();
     return true;
   }}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseScreens(Words& words) {
+  if (!words.AtEnd()) {
+    Explain("usage: screens");
+    return std::nullopt;
+  }
+  return Command{Now([this] { ListScreens(); })};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseLook(Words& words) {
+  auto name = words.Next();
+  if (!name || !words.AtEnd()) {
+    Explain("usage: look <object>");
+    return std::nullopt;
+  }
+  return Command{{[this, name = *name] { return Look(name); }, false}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseToggle(Words& words) {
+  auto name = words.Next();
+  if (!name || !words.AtEnd()) {
+    Explain("usage: toggle <toggle>");
+    return std::nullopt;
+  }
+  return Command{{[this, name = *name] { return ToggleNamed(name); }}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseSelect(Words& words) {
+  auto name = words.Next();
+  auto option = Integer(words.Next());
+  if (!name || !option || !words.AtEnd()) {
+    Explain("usage: select <drop-down> <n>, n a whole number from 0");
+    return std::nullopt;
+  }
+  return Command{{[this, name = *name, option = *option] { return SelectOption(name, option); }}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseSlide(Words& words) {
+  auto name = words.Next();
+  auto value = Number(words.Next());
+  if (!name || !value || !words.AtEnd()) {
+    Explain("usage: slide <slider> <value>");
+    return std::nullopt;
+  }
+  return Command{{[this, name = *name, value = *value] { return SlideTo(name, value); }}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseScroll(Words& words) {
+  auto name = words.Next();
+  auto amount = Number(words.Next());
+  if (!name || !amount || !words.AtEnd()) {
+    Explain("usage: scroll <view> <amount>, a fraction such as 0.25 or -1");
+    return std::nullopt;
+  }
+  return Command{{[this, name = *name, amount = *amount] { return ScrollBy(name, amount); }}};
+}
+
+// The button goes down where the drag starts, the pointer moves halfway and
+// then to the end, a frame each, and the button comes up there.
+std::optional<FrontEnd::Command> FrontEnd::ParseDrag(Words& words) {
+  auto from = words.Next();
+  auto to = words.Next();
+  if (!from || !to || !words.AtEnd()) {
+    Explain("usage: drag <from> <to>, each an object or a point x,y");
+    return std::nullopt;
+  }
+  auto ends = std::make_shared<std::pair<engine::Vector2, engine::Vector2>>();
+  return Command{{[this, from = *from, to = *to, ends] {
+                    auto start = DragPoint(from);
+                    if (!start) return false;
+                    auto end = DragPoint(to);
+                    if (!end) return false;
+                    *ends = {*start, *end};
+                    return PressAt(*start);
+                  }},
+                 {[this, ends] {
+                    feed_.MoveMouse((ends->first + ends->second) * 0.5f);
+                    return true;
+                  }},
+                 {[this, ends] {
+                    feed_.MoveMouse(ends->second);
+                    return true;
+                  }},
+                 {[this] {
+                    feed_.ReleaseMouseButton(0);
+                    pointerDown_ = false;
+                    return true;
+                  }}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseWait(Words& words) {
+  auto seconds = Number(words.Next());
+  if (!seconds || *seconds < 0 || !words.AtEnd()) {
+    Explain("usage: wait <seconds>");
+    return std::nullopt;
+  }
+  // Real time, as the player's own pause would be, whatever the game's
+  // time scale.
+  auto deadline = std::make_shared<double>(0);
+  Step start = Now([this, deadline, s = *seconds] { *deadline = scene_.time().realtimeAsDouble() + s; });
+  Step hold{{}, true, [this, deadline] { return scene_.time().realtimeAsDouble() >= *deadline; }};
+  return Command{std::move(start), std::move(hold)};
 }
 
 }  // namespace app

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/front_end.h"
@@ -10,11 +14,28 @@
 #include "engine/ui_dispatch.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_dropdown.h"
 #include "engine/ui_input_field.h"
+#include "engine/ui_scroll.h"
 #include "engine/ui_selectable.h"
+#include "engine/ui_slider.h"
 
 namespace app {
 namespace {
+
+std::string NumberText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+std::optional<float> PixelNumber(const std::string& word) {
+  float value = 0;
+  const char* end = word.data() + word.size();
+  auto [at, error] = std::from_chars(word.data(), end, value);
+  if (error != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 std::string PointText(engine::Vector2 p) {
   char text[64];
@@ -46,7 +67,7 @@ engine::Selectable* Clickable(engine::GameObject& object) {
 
 bool FrontEnd::OnScreen(engine::Vector2 p) {
   const engine::Input& input = scene_.input();
-  if (p.x >= 0 && p.y >= 0 && p.x <= input.screenWidth() && p.y <= input.screenHeight()) return true;
+  if (p.x >= 0 && p.y >= 0 && p.x < input.screenWidth() && p.y < input.screenHeight()) return true;
   return Explain(PointText(p) + " is off the screen of " + std::to_string(input.screenWidth()) + " x " +
                  std::to_string(input.screenHeight()));
 }
@@ -98,19 +119,116 @@ bool FrontEnd::Submit(engine::GameObject& control) {
   return true;
 }
 
+template <class T>
+T* FrontEnd::Control(const std::string& name, std::string_view kind) {
+  engine::GameObject* object = FindNamed(scene_, name);
+  if (!object) {
+    Explain("nothing is named '" + name + "'");
+    return nullptr;
+  }
+  auto* control = object->GetComponent<T>();
+  if (!control) {
+    Explain("'" + name + "' is not " + std::string(kind));
+    return nullptr;
+  }
+  if (!object->activeInHierarchy()) {
+    Explain("'" + name + "' is not on the screen");
+    return nullptr;
+  }
+  if (!control->IsInteractable()) {
+    Explain("'" + name + "' cannot be used now");
+    return nullptr;
+  }
+  return control;
+}
+
 bool FrontEnd::TypeInto(const std::string& name, const std::string& text) {
+  auto* field = Control<engine::InputField>(name, "an input field");
+  if (!field) return false;
+  scene_.eventSystem().SetSelectedGameObject(&field->gameObject());
+  if (!field->isFocused()) return Explain("'" + name + "' did not take the focus");
+  // Written whole now rather than typed key by key, so that whatever the
+  // field holds at this moment is what the text replaces.
+  field->SetText(text);
+  return true;
+}
+
+bool FrontEnd::ToggleNamed(const std::string& name) {
+  auto* toggle = Control<engine::Toggle>(name, "a toggle");
+  return toggle && Submit(toggle->gameObject());
+}
+
+bool FrontEnd::SelectOption(const std::string& name, int option) {
+  auto* dropdown = Control<engine::Dropdown>(name, "a drop-down");
+  if (!dropdown) return false;
+  const int count = static_cast<int>(dropdown->options.size());
+  if (option < 0 || option >= count) {
+    return Explain("'" + name + "' has " + (count == 0 ? "no options" : "options 0 to " + std::to_string(count - 1)));
+  }
+  scene_.eventSystem().SetSelectedGameObject(&dropdown->gameObject());
+  dropdown->SetValue(option);
+  return true;
+}
+
+bool FrontEnd::SlideTo(const std::string& name, float value) {
+  auto* slider = Control<engine::Slider>(name, "a slider");
+  if (!slider) return false;
+  if (value < slider->minValue() || value > slider->maxValue()) {
+    return Explain("'" + name + "' goes from " + NumberText(slider->minValue()) + " to " +
+                   NumberText(slider->maxValue()));
+  }
+  scene_.eventSystem().SetSelectedGameObject(&slider->gameObject());
+  slider->SetValue(value);
+  return true;
+}
+
+bool FrontEnd::ScrollBy(const std::string& name, float amount) {
   engine::GameObject* object = FindNamed(scene_, name);
   if (!object) return Explain("nothing is named '" + name + "'");
-  auto* field = object->GetComponent<engine::InputField>();
-  if (!field) return Explain("'" + name + "' is not an input field");
+  auto* view = object->GetComponent<engine::ScrollRect>();
+  if (!view) return Explain("'" + name + "' is not a scroll view");
   if (!object->activeInHierarchy()) return Explain("'" + name + "' is not on the screen");
-  if (!field->IsInteractable()) return Explain("'" + name + "' does not take typing now");
-  scene_.eventSystem().SetSelectedGameObject(object);
-  if (!field->isFocused()) return Explain("'" + name + "' did not take the focus");
-  // One backspace per byte is at least one per character; the spare ones
-  // fall on an empty field and change nothing.
-  feed_.Type(std::string(field->text().size(), '\b') + text);
+  // The end of a list is its bottom, where the vertical position is 0.
+  engine::Vector2 at = view->normalizedPosition();
+  if (view->vertical) {
+    at.y = std::clamp(at.y - amount, 0.0f, 1.0f);
+  } else if (view->horizontal) {
+    at.x = std::clamp(at.x + amount, 0.0f, 1.0f);
+  } else {
+    return Explain("'" + name + "' does not scroll");
+  }
+  view->SetNormalizedPosition(at);
   return true;
+}
+
+std::optional<engine::Vector2> FrontEnd::DragPoint(const std::string& end) {
+  const std::size_t comma = end.find(',');
+  if (comma != std::string::npos) {
+    auto x = PixelNumber(end.substr(0, comma));
+    auto y = PixelNumber(end.substr(comma + 1));
+    if (!x || !y) {
+      Explain("'" + end + "' is not a point x,y");
+      return std::nullopt;
+    }
+    if (!OnScreen({*x, *y})) return std::nullopt;
+    return engine::Vector2{*x, *y};
+  }
+  engine::GameObject* object = FindNamed(scene_, end);
+  if (!object) {
+    Explain("nothing is named '" + end + "'");
+    return std::nullopt;
+  }
+  if (!object->activeInHierarchy()) {
+    Explain("'" + end + "' is not on the screen");
+    return std::nullopt;
+  }
+  const auto centre = ScreenCentre(*object);
+  if (!centre) {
+    Explain("'" + end + "' has no place on the screen");
+    return std::nullopt;
+  }
+  if (!OnScreen(*centre)) return std::nullopt;
+  return centre;
 }
 
 void FrontEnd::ListControls() {

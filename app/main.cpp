@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <variant>
 
@@ -5,7 +6,9 @@
 #include "app/options.h"
 #include "app/program.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   auto parsed = app::ParseOptions(argc, argv, NAVAL_DEFAULT_CONFIG);
   if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
   const app::Options& options = std::get<app::Options>(parsed);
@@ -22,4 +25,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   return app::RunClient(config, {.script = options.script});
+}
+
+}  // namespace
+
+// No value from the command line or the config may end the program other
+// than with one line and a failure status.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "naval-client: " << e.what() << '\n';
+    return 1;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <iostream>
 
 namespace app {
 
@@ -23,7 +24,10 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv, std::
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // --help is an answer, not a fault.
+    if (e.get_exit_code() == 0) return cli.exit(e);
+    std::cerr << "naval-client: " << e.what() << " (see --help)\n";
+    return e.get_exit_code();
   }
   if (transport) options.transport = *transport == "tcp" ? TransportKind::Tcp : TransportKind::Udp;
   return options;
@@ -34,7 +38,12 @@ void ApplyOverrides(const Options& options, Config& config) {
   if (options.address) entry.address = *options.address;
   if (options.port) entry.port = *options.port;
   if (options.transport) entry.transport = *options.transport;
-  if (options.settingsPath) config.settingsPath = std::filesystem::absolute(*options.settingsPath).string();
+  if (options.settingsPath) {
+    // An empty or unreadable path stays as given, for Validate to name.
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(*options.settingsPath, error);
+    config.settingsPath = error ? *options.settingsPath : absolute.string();
+  }
   if (options.frameRate) config.targetFrameRate = *options.frameRate;
 }
 

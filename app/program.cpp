@@ -1,10 +1,10 @@
 #include "app/program.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <sstream>
 
 #include "app/client_scene.h"
 #include "app/client_watches.h"
@@ -12,6 +12,7 @@
 #include "app/front_end.h"
 #include "app/installation.h"
 #include "app/line_reader.h"
+#include "app/terminal.h"
 #include "core/client_prefs.h"
 #include "core/game_manager.h"
 #include "account/quit_logout.h"
@@ -35,6 +36,8 @@ void OnSignal(int) { interrupted = 1; }
 void CatchSignals() {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  // A closed terminal ends the game as Ctrl-C does, with a clean stop.
+  std::signal(SIGHUP, OnSignal);
   // A reader that goes away must not kill the client mid-frame.
   std::signal(SIGPIPE, SIG_IGN);
 }
@@ -46,7 +49,7 @@ std::optional<engine::SettingsStore> OpenSettings(const std::string& path) {
     engine::Log::Error("cannot make the folder of the settings database " + path + ": " + error.message());
     return std::nullopt;
   }
-  return engine::SettingsStore::Open(path);
+  return engine::SettingsStore::OpenOrStartFresh(path);
 }
 
 void DescribeDevice(const Config& config) {
@@ -83,15 +86,23 @@ int RunClient(const Config& config, RunOptions options) {
   engine::Scene scene(clock);
   LoadClientScene(scene, config);
 
-  FrontEnd frontEnd(scene, std::cout, ClientWatches());
+  // The front end writes into a buffer that goes to the terminal after each
+  // step, so that the terminal can keep it out of the line being typed.
+  std::ostringstream printed;
+  FrontEnd frontEnd(scene, printed, ClientWatches());
   frontEnd.SetQuitAction(QuitNow);
   frontEnd.AddFeed(DamageTextLines{});
+  std::unique_ptr<Terminal> terminal = Terminal::ForStandardStreams();
+  auto show = [&] {
+    terminal->Write(printed.view());
+    printed.str("");
+  };
   if (!options.script) {
     const ServerEntry& server = config.connection.servers[0];
-    std::cout << "naval-client: connecting to " << server.address << ':' << server.port << " over "
-              << TransportName(server.transport) << ". Type help for the commands.\n";
+    printed << "naval-client: connecting to " << server.address << ':' << server.port << " over "
+            << TransportName(server.transport) << ". Type help for the commands.\n";
+    show();
   }
-  LineReader input(STDIN_FILENO);
   bool inputEnded = false;
 
   engine::ThreadSleeper sleeper;
@@ -100,21 +111,22 @@ int RunClient(const Config& config, RunOptions options) {
     return rate > 0 ? rate : config.targetFrameRate;
   });
   while (!interrupted && !engine::Application::QuitRequested()) {
-    for (const LineReader::Line& line : input.Poll()) {
+    for (const LineReader::Line& line : terminal->Poll()) {
       if (line.overlong) {
-        std::cout << "? a line longer than " << LineReader::kMaxLine << " bytes was dropped\n";
+        printed << "? a line longer than " << LineReader::kMaxLine << " bytes was dropped\n";
       } else {
         frontEnd.Submit(line.text);
       }
     }
     // The end of input leaves the game as `quit` does, once.
-    if (input.ended() && !inputEnded) {
+    if (terminal->ended() && !inputEnded) {
       inputEnded = true;
       frontEnd.Submit("quit");
     }
     frontEnd.BeforeFrame();
     loop.RunFrame();
     frontEnd.AfterFrame();
+    show();
   }
   scene.ApplicationQuit();
   game::UseSavedLoginSeal(nullptr);

@@ -10,14 +10,20 @@
 namespace app {
 namespace {
 
-void Visit(engine::Transform& t, std::string_view name, engine::GameObject*& active,
+// Every object named `first` anywhere in the tree, and below it the object
+// at `rest` when there is a rest of the path.
+void Visit(engine::Transform& t, std::string_view first, std::string_view rest, engine::GameObject*& active,
            engine::GameObject*& inactive) {
   engine::GameObject& o = t.gameObject();
-  if (o.IsAlive() && o.name() == name) {
-    engine::GameObject*& slot = o.activeInHierarchy() ? active : inactive;
-    if (!slot) slot = &o;
+  if (o.IsAlive() && o.name() == first) {
+    engine::Transform* found = rest.empty() ? &t : t.Find(rest);
+    engine::GameObject* target = found ? &found->gameObject() : nullptr;
+    if (target && target->IsAlive()) {
+      engine::GameObject*& slot = target->activeInHierarchy() ? active : inactive;
+      if (!slot) slot = target;
+    }
   }
-  for (engine::Transform* child : t.children()) Visit(*child, name, active, inactive);
+  for (engine::Transform* child : t.children()) Visit(*child, first, rest, active, inactive);
 }
 
 }  // namespace
@@ -26,17 +32,10 @@ engine::GameObject* FindNamed(const engine::Scene& scene, std::string_view nameO
   engine::GameObject* active = nullptr;
   engine::GameObject* inactive = nullptr;
   const std::size_t slash = nameOrPath.find('/');
-  for (engine::GameObject* root : scene.RootObjects()) {
-    if (slash == std::string_view::npos) {
-      Visit(root->transform(), nameOrPath, active, inactive);
-      continue;
-    }
-    if (root->name() != nameOrPath.substr(0, slash)) continue;
-    engine::Transform* t = root->transform().Find(nameOrPath.substr(slash + 1));
-    if (!t || !t->gameObject().IsAlive()) continue;
-    engine::GameObject*& slot = t->gameObject().activeInHierarchy() ? active : inactive;
-    if (!slot) slot = &t->gameObject();
-  }
+  const std::string_view first = nameOrPath.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+  if (first.empty() || (slash != std::string_view::npos && rest.empty())) return nullptr;
+  for (engine::GameObject* root : scene.RootObjects()) Visit(root->transform(), first, rest, active, inactive);
   return active ? active : inactive;
 }
 

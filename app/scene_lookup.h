@@ -13,9 +13,9 @@ class Scene;
 
 namespace app {
 
-// By name, or by path from a root object ("Canvas/Login/Button"). An active
-// object wins over an inactive one of the same name; among equals, the
-// first made.
+// By name, or by a path that starts at any object of its first name
+// ("Canvas/Login/Button", "Login/Button"). An active object wins over an
+// inactive one; among equals, the first made.
 engine::GameObject* FindNamed(const engine::Scene& scene, std::string_view nameOrPath);
 
 // The centre of a UI element's rectangle in screen pixels; nothing when it

@@ -1,20 +1,28 @@
 #include "core/game_manager.h"
 
+#include <utility>
+
 #include "core/duration_text.h"
 #include "core/localisation.h"
 #include "core/logbook.h"
+#include "core/player.h"
 #include "settings/settings.h"
 #include "core/target_kinds.h"
 #include "economy/rankings.h"
+#include "sailing/cannon_fire.h"
+#include "sailing/repair.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_rect_transform.h"
 
 namespace game {
 
-GameManager::GameManager() { net::RegisterCallsOnce<GameManager>(); }
+GameManager::GameManager() : frameLoopCalls{TamirSkillCoolDownAyarla, SaldiriDurdur} {
+  net::RegisterCallsOnce<GameManager>();
+}
 
 void GameManager::RegisterCalls(net::RemoteCalls) {}
 
@@ -40,6 +48,15 @@ void GameManager::Start() {
 }
 
 bool GameManager::IsValidTag(std::string_view tag) { return game::IsValidTag(tag); }
+
+void GameManager::SetAllies(std::vector<int> ids) {
+  dostKlanIdler = std::move(ids);
+  RecolourFleetPlates();
+}
+
+void GameManager::RecolourFleetPlates() {
+  for (Player* ship : scene().FindObjectsOfType<Player>()) ship->ApplyFleetColours();
+}
 
 void GameManager::GemimizDegisti(int gelenYeniGemi) {
   if (!mobilOyuncuGemiResmi || gelenYeniGemi < 0 || static_cast<size_t>(gelenYeniGemi) >= GemiResimleri.size()) return;

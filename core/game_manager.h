@@ -6,6 +6,7 @@
 // start-up and its per-frame loop. Each feature's own screens, fields and
 // replies live in a feature component on the same object.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -172,8 +173,13 @@ class GameManager : public net::NetworkBehaviour {
   // Account names whose ships other players neither see nor can click.
   std::vector<std::string> hiddenShipNames = {"kkkkkk"};
 
-  // Allied fleet ids.
+  // Allied fleet ids; the ally reply replaces them whole through SetAllies,
+  // so that the name plates follow.
   std::vector<int> dostKlanIdler;
+  void SetAllies(std::vector<int> ids);
+  // Redraws the fleet colours of every other player's ship against the local
+  // ship's fleet and the allies.
+  void RecolourFleetPlates();
 
   // Screens of the scene.
   std::vector<engine::Ref<engine::GameObject>> MobilUilar;
@@ -210,6 +216,16 @@ class GameManager : public net::NetworkBehaviour {
   std::string oyuncusifre;
   std::string Profilid = "0";
   std::string bakilanMesaj = "0";
+
+  // What the per-frame loop asks of the combat features: show the repair as
+  // ready or blocked, and stop attacking. They are sailing/'s own
+  // (TamirSkillCoolDownAyarla, SaldiriDurdur); tests put recorders in their
+  // place to hold the loop's rules apart from the combat behind them.
+  struct FrameLoopCalls {
+    std::function<void(GameManager&, bool)> repairReady;
+    std::function<void(GameManager&)> stopAttack;
+  };
+  FrameLoopCalls frameLoopCalls;
 
  private:
   // The per-frame loop, step by step (game_manager_frame.cpp).

@@ -10,8 +10,6 @@
 #include "engine/scene.h"
 #include "engine/ui_graphics.h"
 #include "net/network_client.h"
-#include "sailing/cannon_fire.h"
-#include "sailing/repair.h"
 
 namespace game {
 
@@ -48,7 +46,7 @@ void GameManager::RepairAvailability() {
   const Player& ship = *MyShip;
   if (ship.TamirBasladi) return;
   const bool ready = ship.Can.get() < ship.MaksCan.get() && scene().time().time() >= ship.SonHasarAlinanZamani + 5;
-  TamirSkillCoolDownAyarla(*this, ready);
+  if (frameLoopCalls.repairReady) frameLoopCalls.repairReady(*this, ready);
 }
 
 void GameManager::CooldownOverlays() {
@@ -85,7 +83,7 @@ void GameManager::StopAttackRule() {
                        oyuncununmenzili;
   if (!hedefgemi || hedefgemi != eskihedefgemi || outOfRange) {
     eskihedefgemi = hedefgemi;
-    SaldiriDurdur(*this);
+    if (frameLoopCalls.stopAttack) frameLoopCalls.stopAttack(*this);
   }
 }
 

@@ -45,6 +45,12 @@ void DilSistemi::Start() {
   FutbolEtkinlikDilleriOlustur(*this);
   GunlukGorevTextleriOlustur(*this);
   if (!ClientPrefs().HasKey("dil")) ClientPrefs().SetInt("dil", kEnglish);
+  // A stored language that names no row would fail every look-up of this
+  // and every later run.
+  if (const int stored = ClientPrefs().GetInt("dil", kEnglish); stored < 0 || stored >= kLanguageCount) {
+    engine::Log::Warning("DilSistemi: stored language " + std::to_string(stored) + " is not one of ours; English is stored");
+    ClientPrefs().SetInt("dil", kEnglish);
+  }
   if (dilDropdownLogin) dilDropdownLogin->SetValueWithoutNotify(CurrentLanguage());
   if (dilDropdownMenu) dilDropdownMenu->SetValueWithoutNotify(CurrentLanguage());
   DiliGuncelle();
@@ -52,6 +58,7 @@ void DilSistemi::Start() {
 }
 
 int DilSistemi::CurrentLanguage() const {
+  ++languageReads_;
   const int stored = ClientPrefs().GetInt("dil", kEnglish);
   if (stored >= 0 && stored < kLanguageCount) return stored;
   if (warnedLanguage_ != stored) {
@@ -147,6 +154,10 @@ void DilSistemi::BasarimYenile(std::string_view gelenDeger, int gelenBasarim, st
 }
 
 void DilSistemi::DilDegistir(int dil) {
+  if (dil < 0 || dil >= kLanguageCount) {
+    engine::Log::Warning("DilSistemi: no language " + std::to_string(dil) + "; the language stays as it is");
+    return;
+  }
   ClientPrefs().SetInt("dil", dil);
   DiliGuncelle();
 }

@@ -49,11 +49,18 @@ class DilSistemi : public engine::Component {
   DilSistemi();
   ~DilSistemi() override;
 
+  // Other components look texts up in their own start steps (the chat's
+  // first line), so the tables are built before any of them starts.
+  static constexpr int kStartOrder = -100;
+  int StartOrder() const override { return kStartOrder; }
   void Start() override;
 
   // The current LanguageIndex: the stored "dil", or English when it is
   // missing or names no row of the table.
   int CurrentLanguage() const;
+  // How often the stored language has been read, for counting the reads of
+  // one refresh.
+  long languageReads() const { return languageReads_; }
 
   // The text of a TextId in the current language. No fallback to another
   // language: a cell the table leaves unset reads as the empty text. An id
@@ -74,7 +81,8 @@ class DilSistemi : public engine::Component {
   // when there is one.
   void BasarimYenile(std::string_view gelenDeger, int gelenBasarim, std::string_view gelenUstDeger, bool hedefOlacakmi);
 
-  // The language choice: stores the LanguageIndex and rewrites the screens.
+  // The language choice: stores the LanguageIndex and rewrites the screens;
+  // a value that names no language is ignored.
   void DilDegistir(int dil);
   void DiliGuncelle();
 
@@ -113,6 +121,7 @@ class DilSistemi : public engine::Component {
 
   std::unique_ptr<TextTable> table_;
   mutable std::optional<int> warnedLanguage_;
+  mutable long languageReads_ = 0;
 };
 
 }  // namespace game

@@ -8,8 +8,12 @@
 #include "engine/log.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphics.h"
+#include "scene/core.h"
+#include "scene/sailing.h"
+#include "scene/settings.h"
 #include "ship/equipment_item.h"
 #include "testing/game/game_fixture.h"
+#include "testing/world.h"
 
 namespace game {
 namespace {
@@ -67,6 +71,38 @@ TEST(LocalisationScene, TheNextRunStartsInTheStoredLanguageAndABadOneInEnglish) 
     EXPECT_EQ(dil.dilDropdownMenu->value(), c.shown) << c.stored;
     EXPECT_EQ(c.stored == c.shown, !log.Contains(engine::LogLevel::Warning, "stored language")) << c.stored;
   }
+}
+
+// Looks a text up in its start step, as the chat window does for its first
+// line.
+class FirstLineAtStart : public engine::Component {
+ public:
+  void Start() override {
+    const GameManager* gm = GameManager::gm.get();
+    line = gm && gm->DilSistemiObje ? gm->DilSistemiObje->ReadString(2) : "no localisation";
+  }
+  std::string line;
+};
+
+// The reader is made before the localisation object, so creation order alone
+// would start it first, against empty tables.
+TEST(LocalisationScene, TablesAreBuiltBeforeAnyOtherStartStepReadsThem) {
+  engine::SettingsStore prefs = engine::SettingsStore::InMemory();
+  ScopedClientPrefs usePrefs(prefs);
+  testkit::World world;
+  FirstLineAtStart* reader = nullptr;
+  world.Load([&](engine::Scene& s) {
+    RegisterCoreTemplates(s);
+    RegisterSettingsTemplates(s);
+    RegisterSailingTemplates(s);
+    SceneBuilder b(s);
+    reader = &b.Add<FirstLineAtStart>("Reader", nullptr);
+    BuildCoreScene(b);
+    BuildSettingsScene(b);
+    BuildSailingScene(b);
+  });
+  world.Step();
+  EXPECT_EQ(reader->line, "Login");
 }
 
 TEST(LocalisationScene, AchievementTooltipsTakeTheirGoals) {

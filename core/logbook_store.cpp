@@ -10,11 +10,15 @@ std::string LogbookLine(std::string_view event) {
   return "<color=yellow>[" + engine::LocalDateTimeText() + "]</color>  " + std::string(event);
 }
 
+// One batch: a single sync for the forty lines, and a crash part-way
+// leaves the list as it was instead of half shifted.
 void PushLogbookLine(engine::SettingsStore& store, std::string_view line) {
-  for (int k = kLogbookLines - 1; k >= 1; --k) {
-    store.SetString(LogbookKey(k), store.GetString(LogbookKey(k - 1)));
-  }
-  store.SetString(LogbookKey(0), line);
+  store.Batch([&] {
+    for (int k = kLogbookLines - 1; k >= 1; --k) {
+      store.SetString(LogbookKey(k), store.GetString(LogbookKey(k - 1)));
+    }
+    store.SetString(LogbookKey(0), line);
+  });
 }
 
 }  // namespace game

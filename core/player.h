@@ -36,7 +36,7 @@ class Player : public net::NetworkBehaviour {
   net::SyncVar<bool> hangitakim{this, 0, false};
   net::SyncVar<uint8_t> gemiOlmeDurumu{this, 1, 0, &Player::SyncGemiOldumu};
   net::SyncVar<uint8_t> hangiGemi{this, 2, 255, &Player::SyncGemiYarat};
-  net::SyncVar<int32_t> oyuncununklanid{this, 3, 0};
+  net::SyncVar<int32_t> oyuncununklanid{this, 3, 0, &Player::FleetIdChanged};
   net::SyncVar<int32_t> oyuncununid{this, 4, 0};
   net::SyncVar<int32_t> MaksCan{this, 5, 1};
   net::SyncVar<std::string> klantagi{this, 6, ""};
@@ -70,6 +70,10 @@ class Player : public net::NetworkBehaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // On a client's copy of another player's ship: the name plate rebuilt with
+  // its fleet tag red for a foreign fleet and green for an allied one, and
+  // the plane under it green for the own and allied fleets.
+  void ApplyFleetColours();
 
   // Display hooks (player_display.cpp).
   virtual void ChangeSpriteByDirection(engine::Vector3 direction);
@@ -151,11 +155,15 @@ class Player : public net::NetworkBehaviour {
   void StartOnServer();
   void StartAsLocalShip();
   void StartAsOtherShip();
+  void FleetIdChanged(int32_t oldValue, int32_t newValue);
   engine::GameObject* Child(std::string_view path) const;
   engine::Label* NamePlate() const;
   engine::Label* IdLine() const;
   void ApplyReservedNameRule();
   void ColourRing(bool assistantSails);
+
+  // Another player's ship has run its start step here.
+  bool started_ = false;
 };
 
 }  // namespace game

@@ -3,12 +3,16 @@
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/player.h"
+#include "economy/fleet_allies.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/renderers.h"
 #include "engine/ui_graphics.h"
+#include "net/network_client.h"
+#include "net/network_identity.h"
+#include "scene/core.h"
 #include "testing/game/game_fixture.h"
 
 namespace game {
@@ -139,6 +143,65 @@ TEST_F(OtherShipTest, FleetColoursByOwnAlliedAndForeignFleets) {
     });
     EXPECT_EQ(Plate(ship).text, c.plate) << c.what;
     EXPECT_EQ(Renderer(ship, "Plane").color, c.plane) << c.what;
+  }
+}
+
+// The server spawns every ship already at sea before the player's own; the
+// allies arrive after sign-in, and the player may change fleet later.
+TEST_F(PlayerDisplayTest, ShipsAlreadyAtSeaFollowTheOwnFleetAndTheAllies) {
+  const int fleets[] = {5, 9, 7};
+  std::vector<uint32_t> atSea;
+  for (int fleet : fleets) {
+    engine::GameObject* ship = game_.server().scene().Instantiate(kPlayerTemplate, {60.0f * fleet, 0, 0});
+    Player& p = *ship->GetComponent<Player>();
+    p.oyuncuadi = "Ada";
+    p.klantagi = "T";
+    p.rutbe = "-1";
+    p.savasrutbe = "-1";
+    p.oyuncununklanid = fleet;
+    auto& identity = *ship->GetComponent<net::NetworkIdentity>();
+    ASSERT_TRUE(game_.server().server().Spawn(identity, kPlayerTemplate));
+    atSea.push_back(identity.netId());
+  }
+  Player& own = Local([](Player& p) {
+    p.oyuncuadi = "Ben";
+    p.oyuncununklanid = 5;
+  });
+  auto ship = [&](size_t i) -> Player& {
+    return *net::NetworkClient::ForScene(game_.scene())->FindSpawned(atSea[i])->GetComponent<Player>();
+  };
+  const std::string yellow = "<color=yellow>[T]</color> Ada", red = "<color=red>[T]</color> Ada",
+                    green = "<color=green>[T]</color> Ada";
+  const engine::Color white{1, 1, 1, 1}, greenPlane{0, 1, 0, 1};
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::array<std::string, 3> plates;  // fleets 5, 9 and 7
+    std::array<engine::Color, 3> planes;
+  };
+  const Step steps[] = {
+      {"own ship started last", [] {}, {yellow, red, red}, {greenPlane, white, white}},
+      {"fleet 9 becomes an ally",
+       [&] {
+         game_.server().Reply<&FleetAllies::KlanDiplomasiOyuncuyaEkleme>(*game_.OnServer(own), std::vector<int32_t>{9});
+         game_.RunFrames(3);
+       },
+       {yellow, green, red},
+       {greenPlane, greenPlane, white}},
+      {"the player joins fleet 7",
+       [&] {
+         game_.OnServer(own)->oyuncununklanid = 7;
+         game_.RunFrames(3);
+       },
+       {red, green, yellow}, {white, greenPlane, greenPlane}},
+      {"the alliance ends", [&] { game_.gm().SetAllies({}); }, {red, red, yellow}, {white, white, greenPlane}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(Plate(ship(i)).text, step.plates[i]) << step.what << ", fleet " << fleets[i];
+      EXPECT_EQ(Renderer(ship(i), "Plane").color, step.planes[i]) << step.what << ", fleet " << fleets[i];
+    }
   }
 }
 

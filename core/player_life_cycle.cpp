@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr engine::Color kGreen{0, 1, 0, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
 
 bool IsAlly(const GameManager& gm, int fleetId) {
   return std::find(gm.dostKlanIdler.begin(), gm.dostKlanIdler.end(), fleetId) != gm.dostKlanIdler.end();
@@ -53,34 +54,57 @@ void Player::StartOnServer() {
 }
 
 void Player::StartAsLocalShip() {
-  if (GameManager* gm = GameManager::gm.get()) gm->MyShip = this;
+  GameManager* gm = GameManager::gm.get();
+  if (gm) gm->MyShip = this;
   std::fill(oyuncuLagEngelleme.begin(), oyuncuLagEngelleme.end(), -1.0f);
   gidilecekkonum = transform().position();
   if (engine::GameObject* ring = Child("default/myshipunder")) ring->SetActive(true);
   ColourRing(false);
+  // The server sends every ship already at sea before this one, so they
+  // started with no own fleet to be measured against.
+  if (gm) gm->RecolourFleetPlates();
+}
+
+void Player::StartAsOtherShip() {
+  started_ = true;
+  ApplyFleetColours();
 }
 
 // Fleet colours: a foreign fleet's tag turns red, an allied one's green; the
-// player's own fleet keeps the yellow the plate was built with.
-void Player::StartAsOtherShip() {
+// player's own fleet keeps the yellow the plate is built with. The plate is
+// built afresh first, so that a change of fleets can turn a colour back.
+void Player::ApplyFleetColours() {
   const GameManager* gm = GameManager::gm.get();
   const int fleet = oyuncununklanid.get();
-  if (!gm || fleet <= 0) return;
-  if (!gm->MyShip) {
-    engine::Log::Warning("Player: " + oyuncuadi.get() + " started before the local ship; fleet colours are left as built");
-    return;
-  }
-  const int ownFleet = gm->MyShip->oyuncununklanid.get();
+  if (!gm || !gm->MyShip || isLocalPlayer() || isServer()) return;
   // On the team map the plate carries the team's colour, which fleets must
   // not change.
-  engine::Label* plate = harita.get() != kTeamBattleMap ? NamePlate() : nullptr;
-  if (plate) {
-    if (fleet != ownFleet) plate->text = ReplaceAll(plate->text, "yellow", "red");
-    if (IsAlly(*gm, fleet)) plate->text = ReplaceAll(plate->text, "red", "green");
+  if (harita.get() == kTeamBattleMap) return;
+  const bool inFleet = fleet > 0;
+  const bool ownFleet = inFleet && fleet == gm->MyShip->oyuncununklanid.get();
+  const bool allied = inFleet && IsAlly(*gm, fleet);
+  if (engine::Label* plate = NamePlate()) {
+    plate->text = NamePlateText({oyuncuadi.get(), klantagi.get(), rutbe.get(), savasrutbe.get(), oyuncununid.get(),
+                                 harita.get(), hangitakim.get(), gm->idGozukmelimiMod});
+    if (inFleet && !ownFleet) plate->text = ReplaceAll(plate->text, "yellow", "red");
+    if (allied) plate->text = ReplaceAll(plate->text, "red", "green");
   }
   engine::GameObject* plane = Child("Plane");
-  if (plane && harita.get() != kTeamBattleMap && (fleet == ownFleet || IsAlly(*gm, fleet))) {
-    if (auto* sprite = plane->GetComponent<engine::SpriteRenderer>()) sprite->color = kGreen;
+  if (auto* sprite = plane ? plane->GetComponent<engine::SpriteRenderer>() : nullptr) {
+    sprite->color = ownFleet || allied ? kGreen : kWhite;
+  }
+}
+
+// The local ship's fleet measures every other ship; another ship's fleet
+// only its own plate. The first values come before the start step, which
+// colours the ship with all of them at hand.
+void Player::FleetIdChanged(int32_t, int32_t) {
+  GameManager* gm = GameManager::gm.get();
+  if (!gm || !gm->MyShip) return;
+  if (gm->MyShip.get() == this) {
+    gm->RecolourFleetPlates();
+  } else if (started_) {
+    ApplyFleetColours();
   }
 }
 

@@ -9,7 +9,8 @@ void FleetAllies::RegisterCalls(net::RemoteCalls& calls) {
 }
 
 void FleetAllies::KlanDiplomasiOyuncuyaEkleme(const std::vector<int32_t>& gelenDizi) {
-  if (GameManager* gm = GameManager::gm.get()) gm->dostKlanIdler = gelenDizi;
+  // The ally list recolours every ship's plate, so it goes through SetAllies.
+  if (GameManager* gm = GameManager::gm.get()) gm->SetAllies({gelenDizi.begin(), gelenDizi.end()});
 }
 
 }  // namespace game

@@ -69,6 +69,9 @@ class Component : public Object {
   virtual void Awake() {}
   // Once, before the component's first frame step.
   virtual void Start() {}
+  // Of the components whose start steps run in one frame, lower values start
+  // first; equal values start in creation order.
+  virtual int StartOrder() const { return 0; }
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void FixedUpdate() {}

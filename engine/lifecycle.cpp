@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/collider.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -76,10 +79,21 @@ void Scene::RefreshActivation(GameObject& root) {
   }
 }
 
+// Components made by a start step start in the same frame, in a round of
+// their own. A component removed meanwhile stays allocated until the frame
+// ends, and is no longer live.
 void Scene::RunStarts() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && !c->started_) {
+  std::vector<Component*> due;
+  for (;;) {
+    due.clear();
+    for (Component* c : components_) {
+      if (c && c->live_ && !c->started_) due.push_back(c);
+    }
+    if (due.empty()) return;
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Component* a, const Component* b) { return a->StartOrder() < b->StartOrder(); });
+    for (Component* c : due) {
+      if (!c->live_ || c->started_) continue;
       c->started_ = true;
       c->Start();
     }

@@ -54,6 +54,32 @@ TEST_F(LifecycleTest, SceneLoadWakesEveryObjectBeforeAnyStart) {
   EXPECT_LT(IndexOf(*journal, "late.Start"), IndexOf(*journal, "a.Update"));
 }
 
+// A probe with a start order of its own.
+class OrderedProbe : public Probe {
+ public:
+  OrderedProbe(std::shared_ptr<Journal> journal, int order) : Probe(std::move(journal)), order_(order) {}
+  int StartOrder() const override { return order_; }
+
+ private:
+  int order_;
+};
+
+TEST_F(LifecycleTest, StartOrderComesBeforeCreationOrder) {
+  world.Load([&](Scene& s) {
+    s.CreateObject("plain")->AddComponent<Probe>(journal);
+    s.CreateObject("last")->AddComponent<OrderedProbe>(journal, 5);
+    s.CreateObject("first")->AddComponent<OrderedProbe>(journal, -10);
+    s.CreateObject("also plain")->AddComponent<Probe>(journal);
+  });
+  journal->clear();
+  world.Step();
+  Journal starts;
+  for (const std::string& entry : *journal) {
+    if (entry.ends_with(".Start")) starts.push_back(entry);
+  }
+  EXPECT_EQ(starts, (Journal{"first.Start", "plain.Start", "also plain.Start", "last.Start"}));
+}
+
 TEST_F(LifecycleTest, LoadReplacesThePreviousContent) {
   world.Load([&](Scene& s) { Add(s, "old"); });
   world.Step();

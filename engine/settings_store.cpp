@@ -1,9 +1,15 @@
 #include "engine/settings_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
 
+#include "engine/date_time_text.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -56,6 +62,9 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 struct SettingsStore::Database {
   Connection connection;
   Statement select, upsert, remove;
+  // Depth of the batches under way, and whether a write in them failed.
+  int batches = 0;
+  bool batchFailed = false;
 
   bool Prepare(Statement& out, const char* sql) {
     sqlite3_stmt* s = nullptr;
@@ -75,12 +84,84 @@ struct SettingsStore::Database {
     return rc == SQLITE_ROW;
   }
 
-  void Write(sqlite3_stmt* statement, std::string_view key) const {
-    if (sqlite3_step(statement) != SQLITE_DONE) Fail("cannot write \"" + std::string(key) + "\"");
+  // Once a write of a batch has failed, SQLite may have rolled the whole
+  // transaction back; a later write would then commit on its own, so the
+  // rest of the batch is not written at all.
+  void Write(sqlite3_stmt* statement, std::string_view key) {
+    if (batches > 0 && batchFailed) return;
+    if (sqlite3_step(statement) == SQLITE_DONE) return;
+    Fail("cannot write \"" + std::string(key) + "\"");
+    if (batches > 0) batchFailed = true;
   }
+
+  bool Exec(const char* sql) { return sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 };
 
-std::unique_ptr<SettingsStore::Database> SettingsStore::Connect(const std::string& path) {
+namespace {
+
+bool IsDamage(int rc) { return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT; }
+
+// The file is made before SQLite opens it, so that it is never readable by
+// others; SQLite gives its journal files the same mode.
+void CreatePrivate(const std::string& path) {
+  if (path == ":memory:") return;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+}
+
+// True when SQLite finds every page sound.
+bool PassesQuickCheck(sqlite3* db, int& rc) {
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr);
+  Statement check(raw);
+  if (rc != SQLITE_OK) return false;
+  bool sound = true;
+  while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!text || std::string_view(text) != "ok") sound = false;
+  }
+  if (rc == SQLITE_DONE) rc = sound ? SQLITE_OK : SQLITE_CORRUPT;
+  return rc == SQLITE_OK;
+}
+
+std::string AsideTime() {
+  const std::time_t now = WallClock::to_time_t(DeviceClock::Now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Moves the database and its journal files to a free name beside it.
+std::optional<std::string> SetAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::string aside = path + ".damaged-" + AsideTime();
+  for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) {
+    aside = path + ".damaged-" + AsideTime() + "-" + std::to_string(n);
+  }
+  std::error_code error;
+  fs::rename(path, aside, error);
+  if (error) {
+    Log::Error("settings store: " + path + " is damaged and cannot be moved aside: " + error.message());
+    return std::nullopt;
+  }
+  // A journal left behind would be applied to the fresh store.
+  for (const char* journal : {"-wal", "-shm", "-journal"}) {
+    if (fs::exists(path + journal, error)) fs::rename(path + journal, aside + journal, error);
+    if (error) {
+      Log::Error("settings store: cannot move " + path + journal + " aside: " + error.message());
+      return std::nullopt;
+    }
+  }
+  return aside;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore::Database> SettingsStore::Connect(const std::string& path, bool* damaged) {
+  if (damaged) *damaged = false;
+  CreatePrivate(path);
   auto db = std::make_unique<Database>();
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -90,13 +171,14 @@ std::unique_ptr<SettingsStore::Database> SettingsStore::Connect(const std::strin
     return nullptr;
   }
   sqlite3_busy_timeout(raw, 200);
-  bool ready = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+  bool ready = sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && PassesQuickCheck(raw, rc) &&
                db->Prepare(db->select, "SELECT value FROM settings WHERE key = ?1") &&
                db->Prepare(db->upsert,
                            "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value") &&
                db->Prepare(db->remove, "DELETE FROM settings WHERE key = ?1");
   if (!ready) {
+    if (damaged) *damaged = IsDamage(rc) || IsDamage(sqlite3_errcode(raw));
     db->Fail("cannot use " + path);
     return nullptr;
   }
@@ -107,6 +189,17 @@ std::optional<SettingsStore> SettingsStore::Open(const std::string& path) {
   auto db = Connect(path);
   if (!db) return std::nullopt;
   return SettingsStore(std::move(db));
+}
+
+std::optional<SettingsStore> SettingsStore::OpenOrStartFresh(const std::string& path) {
+  bool damaged = false;
+  if (auto db = Connect(path, &damaged)) return SettingsStore(std::move(db));
+  if (!damaged) return std::nullopt;
+  const std::optional<std::string> aside = SetAside(path);
+  if (!aside) return std::nullopt;
+  Log::Warning("settings store: " + path + " was damaged; it is kept as " + *aside +
+               " and the settings start afresh");
+  return Open(path);
 }
 
 SettingsStore SettingsStore::InMemory() { return SettingsStore(Connect(":memory:")); }
@@ -158,6 +251,29 @@ void SettingsStore::DeleteKey(std::string_view key) {
   Use s(db_->remove.get());
   BindText(s, 1, key);
   db_->Write(s, key);
+}
+
+bool SettingsStore::Batch(const std::function<void()>& writes) {
+  Database& db = *db_;
+  if (db.batches > 0) {
+    ++db.batches;
+    writes();
+    --db.batches;
+    return !db.batchFailed;
+  }
+  if (!db.Exec("BEGIN IMMEDIATE")) {
+    db.Fail("cannot begin a batch of writes");
+    return false;
+  }
+  db.batches = 1;
+  db.batchFailed = false;
+  writes();
+  db.batches = 0;
+  if (!db.batchFailed && db.Exec("COMMIT")) return true;
+  if (!db.batchFailed) db.Fail("cannot commit a batch of writes");
+  if (!sqlite3_get_autocommit(db.connection.get())) db.Exec("ROLLBACK");
+  Log::Error("settings store: a batch of writes was dropped; the values before it are kept");
+  return false;
 }
 
 }  // namespace engine

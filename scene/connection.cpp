@@ -20,8 +20,6 @@
 #include "engine/ui_selectable.h"
 #include "net/multiplex_transport.h"
 #include "net/network_identity.h"
-#include "net/tcp_transport.h"
-#include "net/udp_transport.h"
 
 namespace game {
 namespace {
@@ -53,27 +51,15 @@ GameObject* Panel(SceneBuilder& b, std::string_view path, GameObject& parent, bo
   return &panel;
 }
 
-std::unique_ptr<net::Transport> DefaultServerTransport(const ServerEntry& entry) {
-  std::unique_ptr<net::Transport> transport;
-  if (entry.transport == TransportKind::Tcp) {
-    transport = std::make_unique<net::TcpTransport>();
-  } else {
-    auto udp = std::make_unique<net::UdpTransport>();
-    udp->SetTimeoutMs(IOSicinAyarlar::kDefaultServerTimeoutMs);
-    transport = std::move(udp);
-  }
-  if (entry.port != 0) transport->SetPort(entry.port);
-  return transport;
-}
-
-// Every launch starts on the default server; the server choice swaps the
-// transport in the first slot for the run.
+// Every launch starts on the default server, over a transport with its own
+// time-out; the server choice swaps the transport in the first slot for the
+// run.
 OyunNetworkManager& BuildManager(SceneBuilder& b) {
   auto& manager = b.Add<OyunNetworkManager>("NetworkManager", nullptr);
   const ServerEntry& entry = ConnectionSettings::Current().servers[0];
   manager.networkAddress = entry.address;
   auto slots = std::make_unique<net::MultiplexTransport>();
-  slots->Add(DefaultServerTransport(entry));
+  slots->Add(ServerTransport(entry));
   manager.SetTransport(std::move(slots));
   return manager;
 }
@@ -114,6 +100,8 @@ void BuildLoginForm(SceneBuilder& b, GameManager& gm, OyunNetworkManager& manage
     if (ref && button) ref->ButonOzelligiKapatAc(*button);
   });
   BuildSavedLoginButtons(b, login, screen);
+  // The saved logins show when the player asks for them.
+  Button(b, "KayitliGirislerButon", login, screen, [](SignInScreen& s) { s.OyuncununGirisBilgisiniGoster(); });
   auto& servers = b.Ui<engine::Dropdown>("SunucuSecimi", login);
   const auto& entries = ConnectionSettings::Current().servers;
   servers.AddOptions(std::vector<std::string>{entries[0].address, entries[1].address});
@@ -200,12 +188,28 @@ void BuildCodeForms(SceneBuilder& b, GameObject& canvas, GameObject& replace, Ac
   Button(b, "Gonder", emailCode, a, [](AccountScreens& s) { s.MailDegistirKaydet(); });
 }
 
+// The game leaves to the scene how a player moves between the login panel
+// and the registration and account panels: a button that swaps them, and a
+// back button on the other side.
+void BuildPanelSwitch(SceneBuilder& b, std::string_view opener, GameObject& login, GameObject& panel) {
+  auto swaps = [&b](std::string_view path, GameObject& from, GameObject& to) {
+    b.Ui<engine::Button>(path, from).onClick.AddPersistentListener([hide = engine::Ref(&from), show = engine::Ref(&to)] {
+      engine::SetActive(hide, false);
+      engine::SetActive(show, true);
+    });
+  };
+  swaps(opener, login, panel);
+  swaps("GeriButon", panel, login);
+}
+
 void BuildAccountPanels(SceneBuilder& b, GameObject& canvas, AccountScreens& a) {
   BuildRegistration(b, canvas, a);
   GameObject& replace = *Panel(b, "ReplacePlace", canvas, false);
   a.ReplacePlace = &replace;
   BuildChangeForms(b, replace, a);
   BuildCodeForms(b, canvas, replace, a);
+  BuildPanelSwitch(b, "KayitOlButon", *a.LoginPlace, *a.RegisterPlace);
+  BuildPanelSwitch(b, "HesapAyarlariButon", *a.LoginPlace, replace);
 }
 
 // The quit panel holds the core's countdown text; the buttons quit, quit at

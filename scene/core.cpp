@@ -19,6 +19,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphics.h"
+#include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
@@ -26,6 +27,7 @@
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "scene/texts.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -119,6 +121,11 @@ void BuildGameCanvas(SceneBuilder& b, GameManager& gm, Logbook& logbook) {
   engine::GameObject& popup = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("SonOlaylar", canvas), {0, 460}, {700, 60}).gameObject());
   logbook.SonOlaylarText = &b.Placed(b.Ui<engine::Text>("Text", popup), {0, 0}, {680, 50});
   engine::GameObject& logbookPanel = b.Inactive(b.At("SeyirDefteri", canvas));
+  // The logbook opens and closes from a button on the game screen.
+  b.Ui<engine::Button>("SeyirDefteriButon", canvas).onClick.AddPersistentListener(
+      [helpers = engine::Ref(gm.GetComponent<ScreenHelpers>()), panel = engine::Ref(&logbookPanel)] {
+        if (helpers) helpers->ObjeyiAcKapat(panel.get());
+      });
   for (int line = 0; line < kLogbookLines; ++line) {
     logbook.SeyirDefteriText[static_cast<size_t>(line)] = &b.Ui<engine::Text>("Satir" + std::to_string(line), logbookPanel);
   }
@@ -156,6 +163,7 @@ void BuildLocalisation(SceneBuilder& b, GameManager& gm) {
   engine::GameObject& rankings = b.Inactive(b.At("OyunIciCanvas/Siralama"));
   dil.SiralamaDropdown = &RankingDropdown(b, "SiralamaTuru", rankings);
   dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", rankings);
+  BuildScreenTexts(b, dil);
 }
 
 void SetSpriteTables(GameManager& gm) {

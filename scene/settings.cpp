@@ -207,6 +207,24 @@ void BuildJoystick(SceneBuilder& b, GameManager& gm, engine::GameObject& game) {
   if (gm.maincamera && !gm.maincamera->GetComponent<KameraKontrol>()) b.Add<KameraKontrol>(gm.maincamera->gameObject());
 }
 
+// The game leaves to the scene how the main menu and its settings open: a
+// menu button on the game screen, a settings button in the menu, and a
+// button that closes the menu as Escape would.
+void BuildMenuOpeners(SceneBuilder& b, GameManager& gm, engine::GameObject& menu, engine::GameObject& settings,
+                      engine::GameObject& game) {
+  auto opens = [&b](std::string_view path, engine::GameObject& parent, engine::GameObject& panel) {
+    b.Ui<engine::Button>(path, parent).onClick.AddPersistentListener([shown = engine::Ref(&panel)] {
+      engine::SetActive(shown, true);
+    });
+  };
+  opens("AnaMenuButon", game, menu);
+  opens("AyarlarButon", menu, settings);
+  b.Ui<engine::Button>("KapatButon", menu).onClick.AddPersistentListener([ref = engine::Ref(&gm)] {
+    if (!ref) return;
+    for (const auto& panel : ref->anaMenuKapanacakObjeler) engine::SetActive(panel, false);
+  });
+}
+
 }  // namespace
 
 void RegisterSettingsTemplates(engine::Scene& scene) {
@@ -223,6 +241,7 @@ void BuildSettingsScene(SceneBuilder& b) {
   // closes one at a time.
   gm.ArayuzKapanacakObjeler = {&b.At("Arayuz", game)};
   gm.anaMenuKapanacakObjeler = {&menu, &settings};
+  BuildMenuOpeners(b, gm, menu, settings, game);
   BuildOptions(b, gm, settings, game);
   BuildSettingsMenu(b, gm, settings);
   BuildKeyBindings(b, gm, settings, game);

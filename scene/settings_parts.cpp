@@ -68,11 +68,15 @@ void BuildKeyBindings(SceneBuilder& b, GameManager& gm, engine::GameObject& sett
   engine::GameObject& list = b.At("Tuslar", settings);
   std::array<engine::Text*, kBindingCount> bySlot{};
   for (const BindingEntry& binding : kBindings) {
+    // Two columns of ten, so that each button's label is where a click on
+    // it lands.
     engine::Button& button = b.Ui<engine::Button>(binding.storedKey, list);
+    b.Placed(button, {binding.slot < 10 ? -250.0f : 250.0f, 225.0f - 50.0f * static_cast<float>(binding.slot % 10)},
+             {200, 40});
     button.onClick.AddPersistentListener([keys, slot = binding.slot] {
       if (keys) keys->KisayolTusuAta(slot);
     });
-    bySlot[static_cast<size_t>(binding.slot)] = &b.Ui<engine::Text>("Text", button.gameObject());
+    bySlot[static_cast<size_t>(binding.slot)] = &b.Placed(b.Ui<engine::Text>("Text", button.gameObject()), {0, 0}, {200, 40});
   }
   engine::Ref<engine::Label>* single[] = {
       &k.hareketWkeykoduText,      &k.hareketSkeykoduText,  &k.hareketAkeykoduText, &k.hareketDkeykoduText,

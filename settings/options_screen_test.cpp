@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,55 @@ TEST_F(OptionsOnTheShip, IdAndCrystalTogglesRedrawTheOwnShip) {
   EXPECT_EQ(game.prefs().GetInt("kristalnimetmod"), 0);
   o.kristalnimetToggle->SetIsOn(true);
   EXPECT_TRUE(crystal.activeSelf()) << "the blessing's state is shown again";
+}
+
+// The crystal blessing shows on the own ship only while its state is even
+// and the option is on; switching the option on again redraws the state.
+TEST_F(OptionsOnTheShip, CrystalOptionFollowsTheOwnShipsState) {
+  Player& ship = Ship();
+  OptionsScreen& o = Options(game);
+  engine::GameObject& crystal = ship.transform().Find("default/KristalNimet")->gameObject();
+  auto state = [&](int v) {
+    game.OnServer(ship)->gemiOzelBirSeyYapti = v;
+    ASSERT_TRUE(game.RunUntil([&] { return ship.gemiOzelBirSeyYapti.get() == v; }));
+  };
+  auto option = [&](bool on) { o.kristalnimetToggle->SetIsOn(on); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool shown;
+  };
+  const Step steps[] = {
+      {"blessed with the option on", [&] { state(2); }, true},
+      {"option off", [&] { option(false); }, false},
+      {"blessing ends while off", [&] { state(3); }, false},
+      {"blessed again while off", [&] { state(2); }, false},
+      {"option on again", [&] { option(true); }, true},
+      {"blessing ends", [&] { state(3); }, false},
+      {"option off and on without a blessing", [&] { option(false), option(true); }, false},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(crystal.activeSelf(), step.shown) << step.what;
+    EXPECT_EQ(game.prefs().GetInt("kristalnimetmod"), o.kristalnimetToggle->isOn() ? 1 : 0) << step.what;
+  }
+}
+
+// Either way the automatic-rocket option turns, the rocket button's state is
+// cleared.
+TEST(OptionsControls, AutoRocketToggleClearsTheRocketButtonsState) {
+  testkit::GameFixture game;
+  GameManager& gm = game.gm();
+  OptionsScreen& o = Options(game);
+  ASSERT_TRUE(o.OtomatikRoketToggle->isOn());
+  for (bool on : {false, true}) {
+    gm.roketAtisIzin = true;
+    o.OtomatikRoketToggle->SetIsOn(on);
+    EXPECT_FALSE(gm.roketAtisIzin) << on;
+    EXPECT_EQ(gm.OtomatikRoketMod, on);
+    EXPECT_EQ(game.prefs().GetInt("otomatikroket"), on ? 1 : 0);
+    EXPECT_EQ(Shown(o.otomatikRoketImage) && Shown(o.otomatikRoketMobilImage), on);
+  }
 }
 
 TEST(SeaLook, EachMapKeepsItsSeaUnlessOneBlueSeaIsChosen) {
