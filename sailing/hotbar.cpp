@@ -39,8 +39,10 @@ void Show(const engine::Ref<engine::Image>& image, bool on) {
 // The slot's drag component: whether it drags, and which item of which slot.
 void SetSlotDrag(HotbarScreens& screens, int slot, bool enabled, int itemID, int hotbarIDyerlesti) {
   const auto at = static_cast<size_t>(slot);
+  screens.slotDragEnabled[at] = enabled;
+  if (!enabled) return;
   screens.slotItemID[at] = itemID;
-  screens.slotHotbarIDyerlesti[at] = enabled ? hotbarIDyerlesti : screens.slotHotbarIDyerlesti[at];
+  screens.slotHotbarIDyerlesti[at] = hotbarIDyerlesti;
 }
 
 // The overlay binding a skill's action records, or null.
@@ -141,7 +143,7 @@ void HotbarBilgisayarMenuDuzenle(GameManager& gm) {
   if (HotbarScreens* screens = HotbarScreens::Of(gm)) {
     for (int slot = 0; slot < HotbarScreens::kSlots; ++slot) {
       const auto at = static_cast<size_t>(slot);
-      SetSlotDrag(*screens, slot, false, screens->slotItemID[at], -1);
+      SetSlotDrag(*screens, slot, false, 0, -1);
       Show(screens->hotbarSlotsIcons[at], false);
       Show(screens->hotbarSlotsCooldowns[at], false);
       engine::SetActive(screens->hotbarSlotsSayilars[at], false);

@@ -49,8 +49,10 @@ class HotbarScreens : public engine::Component {
   std::array<engine::Ref<engine::GameObject>, kSlots> hotbarSlotsSayilars;
   std::array<engine::Ref<engine::Text>, kSlots> hotbarSlotsMiktars;
   std::array<engine::Ref<engine::GameObject>, kSlots> hotbarParlamaAlani;
-  // The MaterialId each slot's item shows and the slot it sits in (-1 for
-  // none), as the drag component of the slot keeps them.
+  // Whether each slot's item can be dragged, the MaterialId it shows and
+  // the slot it sits in (-1 for none), as the slot's drag component keeps
+  // them.
+  std::array<bool, kSlots> slotDragEnabled{};
   std::array<int, kSlots> slotItemID{};
   std::array<int, kSlots> slotHotbarIDyerlesti{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   // The slot overlays of six skills, set by each rebuild and read by
