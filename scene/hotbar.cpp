@@ -11,12 +11,12 @@
 namespace game {
 namespace {
 
-// Our choice of the layout: slots 70 apart along the bottom, the menu above
-// its buttons on the right.
+// Our choice of the layout: slots 70 apart along the bottom above the skill
+// overlays, the menu above its buttons on the left.
 constexpr float kSlotStep = 70, kSlotSize = 60;
-constexpr engine::Vector2 kFirstSlot{-315, -420};
-constexpr engine::Vector2 kMenuButtons{520, -420};
-constexpr engine::Vector2 kMenuFrame{620, -300};
+constexpr engine::Vector2 kFirstSlot{-315, -390};
+constexpr engine::Vector2 kMenuButtons{-600, -420};
+constexpr engine::Vector2 kMenuFrame{-560, -350};
 
 std::string Numbered(std::string_view name, int n) { return std::string(name) + std::to_string(n); }
 
@@ -59,7 +59,9 @@ void BuildMenus(SceneBuilder& b, GameManager& gm, HotbarScreens& screens, engine
       if (target) MalzemelerMenusuAc(*target, set);
     });
   }
-  engine::GameObject& frame = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("MalzemelerKonum", canvas), kMenuFrame, {300, 300}).gameObject());
+  // The menu rises above its place by the entries it shows.
+  engine::GameObject& place = b.Placed(b.Ui<engine::RectTransform>("AltArayuz/MalzemelerYeri", canvas), kMenuFrame, {300, 40}).gameObject();
+  engine::GameObject& frame = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("MalzemelerKonum", place), {0, 0}, {300, 40}).gameObject());
   screens.malzemelerKonumCanvas = &frame;
   engine::GameObject& list = b.Inactive(b.Ui<engine::RectTransform>("Malzemeler", frame).gameObject());
   screens.malzemelerCanvas = &list;
