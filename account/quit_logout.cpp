@@ -1,13 +1,13 @@
 #include "account/quit_logout.h"
 
 #include "core/game_manager.h"
-#include "core/neighbour_calls.h"
 #include "account/network_manager.h"
 #include "core/player.h"
 #include "core/feature_requests.h"
 #include "engine/application.h"
 #include "engine/number_text.h"
 #include "engine/ui_graphics.h"
+#include "sailing/map_change.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/tilemap.h"
 #include "engine/ui_selectable.h"
+#include "pathfinding/player_route.h"
 #include "testing/game/connection_fixture.h"
 
 namespace game::testing {
@@ -49,6 +53,27 @@ TEST_F(QuitTest, QuitThenCancelUnlocksTheShipAndHidesThePanel) {
   EXPECT_FALSE(gm->oyunuKapatArayuzObje->activeSelf());
   EXPECT_FALSE(gm->oyundancikmaistegigonderildi);
   EXPECT_TRUE(Heard({"OyundanCikmaKontrol", "OyundanCikmaIptalKontrol"}));
+}
+
+// The countdown stops the ship as a map change does: its route search ends,
+// so no later leg sets it sailing while the countdown runs.
+TEST_F(QuitTest, TheCountdownStopsTheShipAndItsRouteSearch) {
+  Player& ship = *LocalShip();
+  PlayerRoute& route = *ship.GetComponent<PlayerRoute>();
+  auto sea = std::make_shared<engine::Tilemap>();
+  const engine::Vector3Int at = sea->WorldToCell(ship.transform().position());
+  for (int y = at.y - 5; y <= at.y + 5; ++y)
+    for (int x = at.x - 5; x <= at.x + 400; ++x) sea->SetTile({x, y, 0});
+  route.tilemap = sea;
+  route.MoveToTarget({at.x + 300, at.y, 0});
+  RunFor(0.2);
+  ASSERT_TRUE(ship.isMoving);
+  Press("OyunIciCanvas/OyunuKapatButon");
+  EXPECT_FALSE(ship.isMoving);
+  EXPECT_FALSE(route.currentPathfinding);
+  RunFor(2);
+  EXPECT_TRUE(ship.path.empty());
+  EXPECT_FALSE(ship.isMoving);
 }
 
 TEST_F(QuitTest, TheServersCancelIsSentBackAsEveryCancelIs) {

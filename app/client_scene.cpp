@@ -4,6 +4,7 @@
 #include "scene/connection.h"
 #include "scene/core.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 #include "scene/settings.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void LoadClientScene(engine::Scene& scene, const Config& config) {
     game::BuildSettingsScene(b);
     game::BuildConnectionScene(b);
     game::BuildSailingScene(b);
+    game::BuildShipScene(b);
   });
 }
 

@@ -121,6 +121,20 @@ class EndToEndTest : public testing::Test {
     return found.has_value();
   }
 
+  // Looks at an object again until the line shows in what it prints; each
+  // look is followed by one of the inventory's title, which ends it.
+  static bool LookFor(ChildProcess& client, const std::string& object, const std::string& line) {
+    const std::string end = "text DepoBaslik: Depot";
+    for (int round = 0; round < 200; ++round) {
+      client.WriteLine("look " + object);
+      client.WriteLine("look DepoBaslik");
+      const auto got = client.WaitForLine([&](const std::string& l) { return l == line || l == end; }, kWait);
+      if (!got) return false;
+      if (*got == line) return true;
+    }
+    return false;
+  }
+
   std::filesystem::path dir;
   std::string config;
   std::string accounts;
@@ -313,6 +327,42 @@ TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
     EXPECT_EQ(client->WaitForExit(kWait), 0);
   }
   StopServer();
+}
+
+// The inventory from the terminal: a bronze cannon goes from the depot onto
+// the ship and the stats panel shows the ship's greater damage.
+TEST_F(EndToEndTest, ACannonMovedOntoTheShipFromTheInventoryChangesTheStats) {
+  AddAccount("captain", "sea salt");
+  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
+                       "--tcp-port", "0"});
+  ASSERT_TRUE(server.started());
+  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  ChildProcess client(
+      {NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(UdpPort(*listening)), "--script"});
+  ASSERT_TRUE(client.started());
+  const ShowOnFailure show{client};
+  ASSERT_TRUE(client.WaitForLine("screen: login", kWait));
+  ASSERT_TRUE(client.WaitForLine("ship: ", kWait));
+  client.WriteLine("type KullaniciAdiText captain");
+  client.WriteLine("type SifreText sea salt");
+  ASSERT_TRUE(Repeat(client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+
+  client.WriteLine("press EnvanterButon");
+  // The start set: two bronze cannons on the ship, 60 damage.
+  ASSERT_TRUE(LookFor(client, "Envanter", "text TopSayisi: 2/20"));
+  ASSERT_TRUE(client.WaitForLine("text Bilgi0: 60", kWait));
+  client.WriteLine("press TopDepo0");
+  ASSERT_TRUE(LookFor(client, "EsyaAktarma", "slider MiktarSlider: 0 (0 to 5)"));
+  client.WriteLine("press Arttir");
+  client.WriteLine("press Aktar");
+  ASSERT_TRUE(LookFor(client, "Envanter", "text TopSayisi: 3/20"));
+  ASSERT_TRUE(client.WaitForLine("text Bilgi0: 90", kWait));
+
+  client.WriteLine("quit");
+  EXPECT_EQ(client.WaitForExit(kWait), 0);
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.WaitForExit(kWait), 0);
 }
 
 // A settings database that a crash or a bad disk has ruined is kept aside,

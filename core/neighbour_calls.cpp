@@ -9,6 +9,7 @@
 #include "sailing/hotbar.h"
 #include "sailing/map_coordinates.h"
 #include "sailing/map_view.h"
+#include "ship/levels.h"
 
 namespace game {
 
@@ -31,12 +32,9 @@ void KonumunuYazdir(Player&, float x, float z) {
   if (auto* coordinates = gm ? gm->GetComponent<MapCoordinates>() : nullptr) coordinates->KonumunuYazdir(x, z);
 }
 
-void HaritaDegistirLocal(Player& ship) {
-  ship.path.clear();
-  ship.waypointList.clear();
+void ElitPuanLeveliniHesapla(Player& ship, int elitpuan) {
+  if (auto* bonuses = ship.GetComponent<ShipLevelBonuses>()) bonuses->ElitPuanLeveliniHesapla(elitpuan);
 }
-
-void ElitPuanLeveliniHesapla(Player&, int) {}
 
 void HotbarBilgisayarMenuDuzenle(Player&) {
   if (GameManager* gm = GameManager::gm.get()) HotbarBilgisayarMenuDuzenle(*gm);

@@ -22,9 +22,6 @@ void OrtalamaTusuGorunurlugunuAyarla(bool gelenDeger);
 void SisKonumuAyarla(engine::GameObject* sisObjesi);
 // Player::KonumunuYazdir: the go-to fields show the map coordinate.
 void KonumunuYazdir(Player& ship, float x, float z);
-// Player::HaritaDegistirLocal: the ship stops where it is, its queued
-// waypoints dropped.
-void HaritaDegistirLocal(Player& ship);
 // Player::ElitPuanLeveliniHesapla: the elite bonuses of the ship in use.
 void ElitPuanLeveliniHesapla(Player& ship, int elitpuan);
 // GameManager::HotbarBilgisayarMenuDuzenle: rebuilds the keyboard hotbar,

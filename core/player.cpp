@@ -9,6 +9,8 @@
 #include "sailing/hotbar.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
+#include "ship/active_items.h"
+#include "ship/ship_inventory.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -26,6 +28,8 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   CannonFire::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
   ShipHotbar::RegisterCalls(calls);
+  ShipInventory::RegisterCalls(calls);
+  ActiveItemsCalls::RegisterCalls(calls);
 }
 
 }  // namespace game

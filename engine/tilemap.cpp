@@ -1,6 +1,9 @@
 #include "engine/tilemap.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -20,6 +23,26 @@ int32_t FloorToCell(float offset, float size) {
 
 Tilemap::Tilemap(Vector3 cellSize, Vector3 origin) : cellSize_(cellSize), origin_(origin) {}
 
+Tilemap::Tilemap(Tilemap&& other) noexcept { *this = std::move(other); }
+
+Tilemap& Tilemap::operator=(Tilemap&& other) noexcept {
+  if (this == &other) return *this;
+  cellSize_ = other.cellSize_;
+  origin_ = other.origin_;
+  rows_ = std::move(other.rows_);
+  tileCount_ = std::exchange(other.tileCount_, 0);
+  version_ = std::exchange(other.version_, NewVersion());
+  boundsMin_ = other.boundsMin_;
+  boundsMax_ = other.boundsMax_;
+  hasBounds_ = std::exchange(other.hasBounds_, false);
+  return *this;
+}
+
+uint64_t Tilemap::NewVersion() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void Tilemap::SetTile(Vector3Int cell, bool present) {
   uint64_t bit = uint64_t(1) << (uint32_t(cell.x) & 63u);
   uint64_t& row = rows_.At(RowKey(cell));
@@ -27,6 +50,15 @@ void Tilemap::SetTile(Vector3Int cell, bool present) {
   if (present == had) return;
   row ^= bit;
   tileCount_ += present ? 1 : -1;
+  version_ = NewVersion();
+  if (!present) return;
+  if (!hasBounds_) {
+    boundsMin_ = boundsMax_ = cell;
+    hasBounds_ = true;
+    return;
+  }
+  boundsMin_ = {std::min(boundsMin_.x, cell.x), std::min(boundsMin_.y, cell.y), std::min(boundsMin_.z, cell.z)};
+  boundsMax_ = {std::max(boundsMax_.x, cell.x), std::max(boundsMax_.y, cell.y), std::max(boundsMax_.z, cell.z)};
 }
 
 Vector3Int Tilemap::WorldToCell(Vector3 world) const {

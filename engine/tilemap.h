@@ -20,6 +20,9 @@ class Tilemap {
   Tilemap() = default;
   // A zero z size puts every world point on layer 0.
   Tilemap(Vector3 cellSize, Vector3 origin);
+  // A moved-from tilemap is left empty, with a version of its own.
+  Tilemap(Tilemap&& other) noexcept;
+  Tilemap& operator=(Tilemap&& other) noexcept;
 
   Vector3 CellSize() const { return cellSize_; }
   Vector3 Origin() const { return origin_; }
@@ -29,6 +32,14 @@ class Tilemap {
     return (rows_.Get(RowKey(cell)) >> (uint32_t(cell.x) & 63u)) & 1u;
   }
   int64_t TileCount() const { return tileCount_; }
+  // Changes with every change of the tiles. No two tilemaps, and no two
+  // states of one, ever share a value, so whatever was worked out from the
+  // tiles under one version still holds while the version is the same.
+  uint64_t Version() const { return version_; }
+  // A box holding every tile set since the tilemap was made (it does not
+  // shrink when tiles are cleared); meaningless while TileCount() is 0.
+  Vector3Int BoundsMin() const { return boundsMin_; }
+  Vector3Int BoundsMax() const { return boundsMax_; }
 
   // NaN coordinates give cell 0 on their axis.
   Vector3Int WorldToCell(Vector3 world) const;
@@ -42,6 +53,11 @@ class Tilemap {
   Vector3 origin_{};
   CellGrid<uint64_t> rows_;
   int64_t tileCount_ = 0;
+  uint64_t version_ = NewVersion();
+  Vector3Int boundsMin_{}, boundsMax_{};
+  bool hasBounds_ = false;
+
+  static uint64_t NewVersion();
 };
 
 }  // namespace engine

@@ -32,6 +32,37 @@ TEST(TilemapTest, SetAndClearTilesByCell) {
   EXPECT_EQ(map.TileCount(), 6);
 }
 
+// Work derived from the tiles is kept while the version is unchanged, so any
+// change must give a value that no tilemap has had.
+TEST(TilemapTest, VersionAndBoundsFollowTheTiles) {
+  Tilemap map, other;
+  EXPECT_NE(map.Version(), other.Version());
+  const uint64_t empty = map.Version();
+  map.SetTile({3, -2, 0});
+  const uint64_t one = map.Version();
+  EXPECT_NE(one, empty);
+  map.SetTile({3, -2, 0});  // no change
+  EXPECT_EQ(map.Version(), one);
+  map.SetTile({-7, 5, 1});
+  map.SetTile({10, 0, 0});
+  EXPECT_EQ(map.BoundsMin(), (Vector3Int{-7, -2, 0}));
+  EXPECT_EQ(map.BoundsMax(), (Vector3Int{10, 5, 1}));
+  map.SetTile({10, 0, 0}, false);
+  EXPECT_NE(map.Version(), one);
+  EXPECT_EQ(map.BoundsMax(), (Vector3Int{10, 5, 1})) << "the box may stay larger than the tiles";
+
+  const uint64_t before = map.Version();
+  Tilemap moved = std::move(map);
+  EXPECT_EQ(moved.Version(), before);
+  EXPECT_TRUE(moved.HasTile({-7, 5, 1}));
+  EXPECT_EQ(moved.TileCount(), 2);
+  EXPECT_NE(map.Version(), before) << "the emptied tilemap must not pass for its old tiles";
+  EXPECT_EQ(map.TileCount(), 0);
+  map.SetTile({0, 0, 0});
+  EXPECT_EQ(map.BoundsMin(), (Vector3Int{0, 0, 0})) << "an emptied tilemap starts a box of its own";
+  EXPECT_EQ(map.BoundsMax(), (Vector3Int{0, 0, 0}));
+}
+
 TEST(TilemapTest, WorldToCellFloorsByCellSizeFromOrigin) {
   struct Case {
     const char* what;

@@ -41,6 +41,14 @@ class Canvas : public Component {
 
 class GraphicRaycaster : public Component {};
 
+// Settings shared by a UI element and everything below it: the opacity
+// they are drawn with and whether the UI ray test finds them.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool blocksRaycasts = true;
+};
+
 // The canvas an object belongs to: the nearest on it or above it.
 Canvas* CanvasOf(GameObject& object);
 

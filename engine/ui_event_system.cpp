@@ -39,6 +39,16 @@ bool CanvasesEnabled(GameObject& object) {
   return true;
 }
 
+// A group that lets rays pass hides everything below it from the ray test.
+bool GroupsBlockRaycasts(GameObject& object) {
+  for (Transform* t = &object.transform(); t; t = t->parent()) {
+    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (g->enabled() && !g->blocksRaycasts) return false;
+    }
+  }
+  return true;
+}
+
 std::vector<std::size_t> PathFrom(const Transform& root, const Transform& element) {
   std::vector<std::size_t> path;
   for (const Transform* t = &element; t && t != &root; t = t->parent()) path.push_back(t->GetSiblingIndex());
@@ -69,7 +79,7 @@ std::vector<UIRaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     if (!g.raycastTarget || !g.isActiveAndEnabled()) continue;
     GameObject& object = g.gameObject();
     Canvas* canvas = CanvasOf(object);
-    if (!canvas || !CanvasesEnabled(object)) continue;
+    if (!canvas || !CanvasesEnabled(object) || !GroupsBlockRaycasts(object)) continue;
     auto* raycaster = canvas->GetComponent<GraphicRaycaster>();
     RectTransform* rect = g.rectTransform();
     if (!raycaster || !raycaster->isActiveAndEnabled() || !rect) continue;

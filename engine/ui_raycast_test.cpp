@@ -52,6 +52,10 @@ TEST_F(UiRaycastTest, WhatTheRayTestPassesOver) {
        [](testkit::UiScene& ui, Image& i) {
          ui.world.scene().DestroyImmediate(i.transform().parent()->gameObject().GetComponent<GraphicRaycaster>());
        }},
+      {"a parent's group that lets rays pass",
+       [](testkit::UiScene&, Image& i) {
+         i.transform().parent()->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

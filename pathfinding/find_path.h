@@ -1,6 +1,7 @@
 #pragma once
-// The A* search behind FindPath, open to any open list with the queue's
-// interface so that the fast queue and the scanned list run the same search.
+// The A* search straight over the tilemap, open to any open list with the
+// queue's interface so that the fast queue and the scanned list run the same
+// search; FindPath runs it where the tilemap has no dense copy.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -133,6 +134,9 @@ WorldRoute BuildRoute(const engine::Tilemap& tilemap, const SearchWindow& window
 // The open list FindPath uses.
 using SearchOpenList = PriorityQueue<TileCell, grid_detail::SearchNodeCounts>;
 
+// FindPath straight over the tilemap, with the open list given: the search
+// FindPath runs when the tilemap's tiles spread too far for a dense copy,
+// and the reference the copy's search must match.
 template <class OpenList>
 WorldRoute FindPathWith(const engine::Tilemap& tilemap, TileCell start, TileCell goal,
                         std::vector<TileCell>* expansionOrder = nullptr) {
@@ -173,5 +177,9 @@ WorldRoute FindPathWith(const engine::Tilemap& tilemap, TileCell start, TileCell
   }
   return {};
 }
+
+// FindNearestWalkableCell straight over the tilemap with a sparse visited
+// set, for any radius.
+TileCell FindNearestWalkableCellSparse(const engine::Tilemap& tilemap, engine::Vector3 worldPos, int maxRadius);
 
 }  // namespace game

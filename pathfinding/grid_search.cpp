@@ -5,6 +5,8 @@
 
 #include "engine/cell_grid.h"
 #include "pathfinding/find_path.h"
+#include "pathfinding/sea_search.h"
+#include "pathfinding/sea_snapshot.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ std::vector<TileCell> GetNeighbors(const engine::Tilemap& tilemap, TileCell curr
 
 WorldRoute FindPath(const engine::Tilemap& tilemap, TileCell start, TileCell goal,
                     std::vector<TileCell>* expansionOrder) {
+  if (auto sea = SeaSnapshot::Of(tilemap)) return FindPathOnSea(tilemap, *sea, start, goal, expansionOrder);
   return FindPathWith<SearchOpenList>(tilemap, start, goal, expansionOrder);
 }
 
@@ -75,6 +78,16 @@ WorldRoute BuildRoute(const engine::Tilemap& tilemap, const SearchWindow& window
 }  // namespace grid_detail
 
 TileCell FindNearestWalkableCell(const engine::Tilemap& tilemap, engine::Vector3 worldPos, int maxRadius) {
+  if (maxRadius > kMaxFlatSnapRadius) return FindNearestWalkableCellSparse(tilemap, worldPos, maxRadius);
+  if (auto sea = SeaSnapshot::Of(tilemap)) return FindNearestWalkableCellOnSea(tilemap, *sea, worldPos, maxRadius);
+  const TileCell origin = tilemap.WorldToCell(worldPos);
+  if (IsWalkable(tilemap, origin)) return origin;
+  return NearestWalkableInBox(origin, maxRadius, [&](int64_t x, int64_t y) {
+    return IsWalkable(tilemap, {int32_t(x), int32_t(y), origin.z});
+  });
+}
+
+TileCell FindNearestWalkableCellSparse(const engine::Tilemap& tilemap, engine::Vector3 worldPos, int maxRadius) {
   const TileCell origin = tilemap.WorldToCell(worldPos);
   if (IsWalkable(tilemap, origin)) return origin;
   std::deque<TileCell> queue{origin};

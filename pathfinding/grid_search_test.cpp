@@ -12,6 +12,7 @@
 
 #include "pathfinding/find_path.h"
 #include "pathfinding/scanned_priority_queue.h"
+#include "pathfinding/sea_snapshot.h"
 #include "pathfinding/test_seas.h"
 
 namespace game {
@@ -129,23 +130,89 @@ WorldRoute ReferenceFindPath(const Tilemap& map, TileCell start, TileCell goal, 
   return {};
 }
 
+// Every search FindPath may run gives the straightforward search's route and
+// expansion order: over the dense copy (with and without the expansion order
+// asked for, since an unreachable goal then answers without a search), and
+// over the tilemap with either open list. Starts and goals fall on land and
+// off the map as well; some seas have a second layer.
 TEST(GridSearchTest, MatchesTheStraightforwardSearchOnRandomSeas) {
   for (uint32_t seed = 1; seed <= 150; ++seed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
     const uint32_t landPercent = 10 + seed % 35;
     Tilemap map = MakeMap(-12, 11, -12, 11, [&](int, int) { return rng() % 100 >= landPercent; });
-    auto cell = [&] { return TileCell{int(rng() % 26) - 13, int(rng() % 26) - 13, 0}; };
-    for (int trial = 0; trial < 4; ++trial) {
+    const int layers = seed % 5 == 0 ? 2 : 1;
+    for (int y = -12; y < 12 && layers == 2; ++y)
+      for (int x = -12; x < 12; ++x)
+        if (rng() % 100 >= landPercent) map.SetTile({x, y, 1});
+    const auto sea = SeaSnapshot::Of(map);
+    ASSERT_NE(sea, nullptr);
+    auto cell = [&] { return TileCell{int(rng() % 28) - 14, int(rng() % 28) - 14, int(rng() % layers)}; };
+    for (int trial = 0; trial < 6; ++trial) {
       TileCell start = cell(), goal = cell();
-      Cells expected, fast, scanned;
+      SCOPED_TRACE(::testing::Message() << "from " << start.x << "," << start.y << "," << start.z << " to " << goal.x
+                                        << "," << goal.y << "," << goal.z);
+      Cells expected, fast, overTilemap, scanned;
       WorldRoute route = ReferenceFindPath(map, start, goal, &expected);
       ASSERT_EQ(FindPath(map, start, goal, &fast), route);
       ASSERT_EQ(fast, expected);
+      ASSERT_EQ(FindPath(map, start, goal), route);
+      ASSERT_EQ(sea->CanReach(start, goal), !route.empty());
+      ASSERT_EQ(FindPathWith<SearchOpenList>(map, start, goal, &overTilemap), route);
+      ASSERT_EQ(overTilemap, expected);
       ASSERT_EQ(FindPathWith<ScannedPriorityQueue<TileCell>>(map, start, goal, &scanned), route);
       ASSERT_EQ(scanned, expected);
     }
   }
+}
+
+// The dense copy is made per version of the tilemap: a search after a
+// change sees the change, walls and new channels alike.
+TEST(GridSearchTest, SearchesFollowAChangedTilemap) {
+  // Two seas split by a wall at x = 0.
+  Tilemap map = MakeMap(-6, 6, -6, 6, [](int x, int) { return x != 0; });
+  const TileCell west{-3, 0, 0}, east{3, 0, 0};
+  EXPECT_TRUE(FindPath(map, west, east).empty());
+  const Vector3 onTheWall = map.GetCellCenterWorld({0, 0, 0});
+  EXPECT_EQ(FindNearestWalkableCell(map, onTheWall, 3), (TileCell{1, 0, 0}));
+
+  map.SetTile({0, 4, 0});  // a channel through the wall
+  Cells expanded;
+  const WorldRoute through = FindPath(map, west, east, &expanded);
+  ASSERT_FALSE(through.empty());
+  EXPECT_EQ(through, ReferenceFindPath(map, west, east, &expanded));
+  EXPECT_EQ(FindPath(map, west, east), through);
+
+  map.SetTile({0, 4, 0}, false);
+  map.SetTile({1, 0, 0}, false);
+  EXPECT_TRUE(FindPath(map, west, east).empty());
+  EXPECT_EQ(FindNearestWalkableCell(map, onTheWall, 3), (TileCell{-1, 0, 0}));
+  map.SetTile({0, 0, 0});
+  EXPECT_EQ(FindNearestWalkableCell(map, onTheWall, 3), (TileCell{0, 0, 0}));
+}
+
+// The copy's records are stamped with a generation per search and wiped
+// only when the generations run out, which this many searches of one sea
+// pass more than once.
+TEST(GridSearchTest, RecordsStayRightOverManySearchesOfOneSea) {
+  std::mt19937 rng(99);
+  Tilemap map = MakeMap(-8, 8, -8, 8, [&](int, int) { return rng() % 100 >= 30; });
+  for (int search = 0; search < 400; ++search) {
+    const TileCell start{int(rng() % 17) - 8, int(rng() % 17) - 8, 0}, goal{int(rng() % 17) - 8, int(rng() % 17) - 8, 0};
+    Cells expected, fast;
+    const WorldRoute route = FindPathWith<SearchOpenList>(map, start, goal, &expected);
+    ASSERT_EQ(FindPath(map, start, goal, &fast), route) << "search " << search;
+    ASSERT_EQ(fast, expected) << "search " << search;
+  }
+}
+
+TEST(GridSearchTest, TilesSpreadTooFarAreSearchedOverTheTilemap) {
+  Tilemap spread = OnlyCells({{-1000000, 0}, {-999999, 0}, {1000000, 0}});
+  EXPECT_EQ(SeaSnapshot::Of(spread), nullptr);
+  EXPECT_EQ(FindPath(spread, {-1000000, 0}, {-999999, 0}), Centres(spread, {{-999999, 0}}));
+  EXPECT_TRUE(FindPath(spread, {-1000000, 0}, {1000000, 0}).empty());
+  EXPECT_EQ(FindNearestWalkableCell(spread, spread.GetCellCenterWorld({999998, 1}), 2), (TileCell{1000000, 0, 0}));
+  EXPECT_EQ(SeaSnapshot::Of(Tilemap()), nullptr) << "no tiles, no copy";
 }
 
 TEST(GridSearchTest, MatchesTheStraightforwardSearchOnALargeSeaFarFromTheOrigin) {
@@ -221,6 +288,30 @@ TEST(GridSearchTest, FindNearestWalkableCell) {
     // A point off the centre of its cell: the cell containing it is the origin.
     Vector3 world = map.GetCellCenterWorld(c.from) + Vector3{0.7f, -0.9f, 0};
     EXPECT_EQ(FindNearestWalkableCell(map, world, c.maxRadius), c.expected);
+  }
+}
+
+// The snap over the dense copy and the one with a flat visited map over the
+// tilemap give what the sparse search gives, for points on and off the sea,
+// outside the tiles' box and on a layer without tiles.
+TEST(GridSearchTest, SnapsMatchTheSparseSearch) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    const uint32_t landPercent = 70 + seed % 30;
+    Tilemap map = MakeMap(-10, 9, -10, 9, [&](int, int) { return rng() % 100 >= landPercent; });
+    // The same tiles with one far away, too spread for a dense copy.
+    Tilemap spread = MakeMap(-10, 9, -10, 9, [&](int x, int y) { return map.HasTile({x, y, 0}); });
+    spread.SetTile({50000000, 0, 0});
+    ASSERT_EQ(SeaSnapshot::Of(spread), nullptr);
+    for (int trial = 0; trial < 10; ++trial) {
+      const Vector3 point{float(int(rng() % 60) - 30), float(int(rng() % 60) - 30), float(rng() % 3 == 0)};
+      const int radius = int(rng() % 12) - 1;
+      const TileCell expected = FindNearestWalkableCellSparse(map, point, radius);
+      SCOPED_TRACE(::testing::Message() << "from " << point.x << "," << point.y << " within " << radius);
+      ASSERT_EQ(FindNearestWalkableCell(map, point, radius), expected);
+      ASSERT_EQ(FindNearestWalkableCell(spread, point, radius), expected);
+    }
   }
 }
 

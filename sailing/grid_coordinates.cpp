@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/device.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
-#include "engine/strings.h"
 #include "sailing/map_layout.h"
 
 namespace game {
@@ -21,15 +19,15 @@ std::array<std::string, 49> BuildLabels() {
   return labels;
 }
 
-// Moves x into (-1000, 5000] and y into [-1000, 5000) by whole map squares.
-// The steps are counted in double, so a point far out still takes a bounded
-// number of passes; the result is the same as subtracting one square at a
-// time.
+// Moves x into (-1000, 5000] and y into [-1000, 5000) by whole map squares,
+// as subtracting one square at a time would. fmod is exact, so a point far
+// out (the server sends it) takes one step and lands in the right square.
 float IntoSquare(float v, bool includeUpper) {
   auto above = [&](double d) { return includeUpper ? d > 5000 : d >= 5000; };
   double d = v;
-  if (above(d)) d -= std::floor((d - 5000) / kMapSquare) * kMapSquare;
-  while (above(d)) d -= kMapSquare;
+  if (!above(d)) return v;
+  d = std::fmod(d, double(kMapSquare));
+  if (above(d)) d -= kMapSquare;
   return static_cast<float>(d);
 }
 
@@ -78,7 +76,19 @@ int TypedColumnX(std::string_view column, int& defaultDeger) {
 }
 
 int TypedRowY(std::string_view row) {
-  const std::string upper = engine::ToUpper(row, engine::SystemInfo::Current().language);
+  // The labels are plain ASCII, so the device's casing rules must not apply:
+  // under Turkish rules "i" would upper to a dotted capital. A dotless "ı"
+  // (Turkish keyboards give it on the I key) uppers to "I" under every rule.
+  std::string upper;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (row.compare(i, 2, "\u0131") == 0) {
+      upper += 'I';
+      ++i;
+    } else {
+      const char ch = row[i];
+      upper += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    }
+  }
   if (upper == "BY") return 5;
   for (size_t j = 0; j < customLabels.size(); ++j) {
     if (upper == customLabels[j]) return 45 + 50 * static_cast<int>(j);

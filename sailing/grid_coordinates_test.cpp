@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/device.h"
@@ -48,15 +50,38 @@ TEST(GridCoordinates, ReadoutOfAWorldPoint) {
       {18300, 24080, "07 / BW", "map 20 too"},
       {30300, 80, "07 / BW", "raid and team maps wrap like any square"},
       {-500, -500, "01 / BY", "points below the origin read as the first cell"},
-      {1.0e9f, 3.0e9f, "", "far points take a bounded time"},
   };
-  for (const Case& c : cases) {
-    const std::string text = KonumCıktıAl(c.x, c.y);
-    if (c.text.empty()) {
-      EXPECT_EQ(text.size(), 7u) << c.why;
-    } else {
-      EXPECT_EQ(text, c.text) << c.why;
-    }
+  for (const Case& c : cases) EXPECT_EQ(KonumCıktıAl(c.x, c.y), c.text) << c.why;
+}
+
+// v mod 6000 worked out in integers from v's mantissa and exponent, then
+// moved into the square the readout uses: (-1000, 5000] for x, [-1000, 5000)
+// for y.
+float IntoSquareByIntegers(float v, bool isX) {
+  int exponent = 0;
+  const double fraction = std::frexp(double(v), &exponent);
+  auto mantissa = static_cast<int64_t>(std::ldexp(fraction, 24));
+  exponent -= 24;
+  int64_t powerOfTwo = 1;
+  for (int i = 0; i < exponent; ++i) powerOfTwo = powerOfTwo * 2 % 6000;
+  int64_t r = mantissa % 6000 * powerOfTwo % 6000;
+  if (isX ? r > 5000 : r >= 5000) r -= 6000;
+  return static_cast<float>(r);
+}
+
+// Far points reach the client in the sign-in reply; the readout must land in
+// the same square as a one-square-at-a-time reduction would, at once.
+TEST(GridCoordinates, ReadoutOfAFarPointOnEitherAxis) {
+  const float largest = std::numeric_limits<float>::max();
+  const float cases[] = {largest,          std::nextafter(largest, 0.0f), 1.1e36f, 3.0194e29f, std::ldexp(1.0f, 100),
+                         1.0e20f,          std::ldexp(1.0f, 37) + std::ldexp(1.0f, 20), 16777216.0f * 6001,
+                         1.0e9f,           3.0e9f};
+  for (const float v : cases) {
+    ASSERT_EQ(v, std::floor(v)) << "the integer reference needs a whole value";
+    const float x = IntoSquareByIntegers(v, true), y = IntoSquareByIntegers(v, false);
+    EXPECT_EQ(KonumCıktıAl(v, 0), KonumCıktıAl(x, 0)) << v << " on x, reduced to " << x;
+    EXPECT_EQ(KonumCıktıAl(0, v), KonumCıktıAl(0, y)) << v << " on y, reduced to " << y;
+    EXPECT_EQ(KonumCıktıAl(v, v), KonumCıktıAl(x, y)) << v;
   }
 }
 
@@ -89,8 +114,20 @@ TEST(GridCoordinates, TypedRows) {
   };
   const Case cases[] = {{"AA", 2445}, {"aa", 2445}, {"AB", 2395}, {"AZ", 1195}, {"BA", 1145}, {"BU", 145},
                         {"BV", 95},   {"BW", 45},   {"bw", 45},   {"BY", 5},    {"BX", -50},  {"BZ", -50},
-                        {"", -50},    {"A", -50},   {" AA", -50}};
-  for (const Case& c : cases) EXPECT_EQ(TypedRowY(c.row), c.y) << "'" << c.row << "'";
+                        {"", -50},    {"A", -50},   {" AA", -50}, {"ai", 2045}, {"Bi", 745},  {"aI", 2045},
+                        // A dotless i is the I key's small letter on a Turkish
+                        // keyboard; a dotted capital is no row letter.
+                        {"a\u0131", 2045}, {"B\u0131", 745}, {"A\u0130", -50}, {"\u0131", -50}};
+  // Rows are read alike on every device: a Turkish one upper-cases "i" to a
+  // dotted capital by its own rules, which the row labels must not follow.
+  const engine::DeviceInfo before = engine::SystemInfo::Current();
+  for (const char* language : {"en_US", "tr_TR", "az_AZ"}) {
+    engine::DeviceInfo device = before;
+    device.language = language;
+    engine::SystemInfo::Set(device);
+    for (const Case& c : cases) EXPECT_EQ(TypedRowY(c.row), c.y) << "'" << c.row << "' under " << language;
+  }
+  engine::SystemInfo::Set(before);
 }
 
 TEST(GridCoordinates, TypedEntryOffsetByMap) {

@@ -27,6 +27,7 @@
 #include "scene/connection.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 #include "scene/texts.h"
 #include "ship/ship_stats.h"
 
@@ -94,6 +95,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddSailingShipParts(b, ship);
+  AddShipFeatureParts(b, ship);
   return &ship;
 }
 

@@ -1,16 +1,28 @@
 #pragma once
 // The tooltip data of one item icon: its title, stat lines and description.
+// Writers set the fields, then call Start, which rebuilds the tooltip.
 #include <string>
 
 #include "engine/assets.h"
 #include "engine/component.h"
+#include "engine/ref.h"
+
+namespace engine {
+class Image;
+}
 
 namespace game {
 
+class TooltipTrigger;
+
 class EquipmentItem : public engine::Component {
  public:
+  // The tooltip layouts of itemType.
+  static constexpr int Weapon = 0;
+  static constexpr int Armor = 1;
+
   bool isEquipped = false;
-  int itemType = 0;  // 0 weapon layout, 1 armour layout
+  int itemType = Weapon;
   std::string itemName;
   // Values of stat lines 1 to 6.
   std::string damage, rateOfFire, range, isabetihtimali, besinci, altinci;
@@ -26,6 +38,16 @@ class EquipmentItem : public engine::Component {
 
   // Rebuilds the tooltip from the fields.
   void Start() override;
+  // The tooltip's stat lines in this item's layout.
+  std::string StatText() const;
+
+ private:
+  engine::Ref<TooltipTrigger> tooltip;
+  engine::Ref<engine::Image> image;
 };
+
+// A whole number as "##,000" writes it: at least three digits, "," between
+// groups of three.
+std::string ValueText(int value);
 
 }  // namespace game

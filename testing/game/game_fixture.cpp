@@ -8,6 +8,7 @@
 #include "scene/core.h"
 #include "scene/settings.h"
 #include "scene/sailing.h"
+#include "scene/ship.h"
 
 namespace testkit {
 
@@ -27,6 +28,7 @@ GameFixture::GameFixture(const std::function<void(engine::SettingsStore&)>& befo
     game::BuildCoreScene(b);
     game::BuildSettingsScene(b);
     game::BuildSailingScene(b);
+    game::BuildShipScene(b);
     manager_ = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
   });
   auto transport = std::make_unique<net::MemoryTransport>(hub_);

@@ -17,11 +17,16 @@ std::string About() {
          "- signs in the accounts of its accounts file at level " + ToText(S::kLevel) +
          ", and refuses wrong logins, a second\n"
          "  sign-in of one account and old client versions with the texts the client knows;\n"
-         "- answers the sign-in's requests for the allied fleets (none) and for the equipment, with the\n"
-         "  ship's combat values only (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
-         ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + "): fixed values until those\n"
-         "  features keep their own; it takes the requests for the wallet, blacklist, island owners,\n"
-         "  daily login, events and assistant captain but does not answer them yet;\n"
+         "- answers the sign-in's requests for the allied fleets (none) and for the equipment: each\n"
+         "  account starts with 5 bronze and 2 silver cannons, a bronze sail and 2 bronze masts in the depot\n"
+         "  and 2 bronze cannons, a bronze sail and 3 bronze masts on the ship, kept while it runs; the\n"
+         "  ship's slots are those of a ship with no deck, skills or boosters (20 cannons, 3 sails, 30\n"
+         "  masts), a transfer moves no more than one side holds or the other has room for, and the\n"
+         "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
+         ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
+         "- answers the active items: no timed effect is running and no crystal is collected;\n"
+         "- takes the requests for the wallet, blacklist, island owners, daily login, events and\n"
+         "  assistant captain but does not answer them yet;\n"
          "- keeps the seventeen consumables of each account while it runs, starting from a few of each;\n"
          "  a heal (+" + ToText(S::kHealAmount) + " health), speed stone, range item or unstoppable takes one when the\n"
          "  skill's cooldown is over; gunpowder and shield switch on while one is left; a rocket (" +

@@ -10,6 +10,7 @@
 #include "scene/core.h"
 #include "sailing/map_layout.h"
 #include "scene/sailing.h"
+#include "tools/standin/standin_inventory.h"
 
 namespace standin {
 namespace {
@@ -33,7 +34,10 @@ void BuildWorld(engine::Scene& scene) {
 }  // namespace
 
 StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap)
-    : accounts_(std::move(accounts)), startMap_(startMap), sea_(game::BuildWorldSea()) {
+    : accounts_(std::move(accounts)),
+      startMap_(startMap),
+      sea_(game::BuildWorldSea()),
+      equipment_(std::make_unique<EquipmentStore>()) {
   auto transports = std::make_unique<net::MultiplexTransport>();
   udp_ = transports->Add(Listener(std::make_unique<net::UdpTransport>(), udp));
   tcp_ = transports->Add(Listener(std::make_unique<net::TcpTransport>(), tcp));
@@ -44,6 +48,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerMoves();
   AnswerQuit();
   AnswerCombat();
+  AnswerActiveItems();
 }
 
 bool StandinServer::Start() { return server_->server().Start(); }

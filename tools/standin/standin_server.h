@@ -19,6 +19,7 @@
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
+#include "tools/standin/standin_inventory.h"
 
 namespace net {
 class NetworkConnection;
@@ -63,6 +64,8 @@ class StandinServer {
   static constexpr float kCannonInterval = 6;
   static constexpr float kRange = 100;
   static constexpr float kHitChance = 1;
+  // The crystal blessing's goal base: the goal shown is this plus 41.
+  static constexpr int32_t kBlessingBase = 9;
   // The safe quit: the countdown's length, and how recent a hit must be to
   // cancel it at its end.
   static constexpr float kQuitWait = 15;
@@ -105,6 +108,7 @@ class StandinServer {
 
   testkit::ScriptedServer& scripted() { return *server_; }
   const Accounts& accounts() const { return accounts_; }
+  Equipment& equipment(int32_t playerId) { return equipment_->Of(playerId); }
 
  private:
   void PrepareShip(engine::GameObject& ship) const;
@@ -142,6 +146,9 @@ class StandinServer {
   void AnswerToggles();
   void AnswerConsumableUses();
   void AnswerShots();
+  // The inventory, its transfers and the active items (standin_inventory.cpp).
+  void SendEquipment(game::Player& player);
+  void AnswerActiveItems();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -161,6 +168,7 @@ class StandinServer {
   net::Transport* tcp_ = nullptr;
   std::unique_ptr<testkit::ScriptedServer> server_;
   std::vector<net::ConnectionId> confirmedQuits_;
+  std::unique_ptr<EquipmentStore> equipment_;
 };
 
 }  // namespace standin

@@ -21,6 +21,11 @@
 #include "engine/settings_store.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
+#include "engine/ui_selectable.h"
+#include "engine/ui_slider.h"
+#include "ship/equipment_item.h"
+#include "ship/inventory_screen.h"
+#include "ship/ship_inventory.h"
 #include "testing/world.h"
 
 namespace standin {
@@ -37,9 +42,11 @@ struct FreshProcess {
   game::ScopedClientPrefs scopedPrefs{prefs};
 };
 
+// The captain, and a mate for a second sign-in on the same client.
 Accounts OneAccount() {
   Accounts accounts;
   EXPECT_FALSE(accounts.Add("captain", "sea salt"));
+  EXPECT_FALSE(accounts.Add("mate", "sea dog"));
   return accounts;
 }
 
@@ -181,6 +188,47 @@ TEST_P(StandinServerTest, TheSignInSequenceIsAnsweredWithTheFixedValues) {
   EXPECT_EQ(gm()->skillCollDownTime[3], StandinServer::kCannonInterval) << "the cannon's cooldown slot";
   EXPECT_EQ(ship.vurusIhtimali, StandinServer::kHitChance);
   ASSERT_TRUE(RunUntil([&] { return gm()->dostKlanIdler.empty(); })) << "no account has allied fleets";
+}
+
+// The inventory button, a bronze cannon from the depot onto the ship with
+// the dialog's plus button, and the ship's stats after the new counts.
+TEST_P(StandinServerTest, ACannonMovedFromTheDepotOntoTheShipChangesTheStats) {
+  SignedIn();
+  auto& inventory = *gm()->GetComponent<game::InventoryScreen>();
+  ASSERT_TRUE(RunUntil([&] { return inventory.envanterSayilarText[0]->text == "2/20"; }));
+  EXPECT_EQ(gm()->MyShip->Maxhasar, 60);
+  auto press = [&](const std::string& path) {
+    client.scene().Find("OyunIciCanvas/" + path)->GetComponent<engine::Button>()->onClick.Invoke();
+  };
+  press("EnvanterButon");
+  press("Envanter/TopDepo0");
+  ASSERT_TRUE(RunUntil([&] { return inventory.esyaAktramaSlider->maxValue() == 5; }));
+  press("EsyaAktarma/Arttir");
+  EXPECT_EQ(inventory.esyaAktramaSliderText->text(), "1");
+  press("EsyaAktarma/Aktar");
+  ASSERT_TRUE(RunUntil([&] { return inventory.envanterSayilarText[0]->text == "3/20"; }));
+  EXPECT_EQ(gm()->MyShip->Maxhasar, 90);
+  EXPECT_EQ(inventory.envanterBilgilerText[0]->text, "90");
+  EXPECT_EQ(server.equipment(gm()->MyShip->oyuncununid.get()).topDepo[0], 4);
+}
+
+// The login screen again and the mate signs in on the same client: the
+// screen shows the mate's start set, nothing of what the captain moved.
+TEST_P(StandinServerTest, ASecondAccountOnTheSameClientSeesOnlyItsOwnEquipment) {
+  SignedIn();
+  auto& inventory = *gm()->GetComponent<game::InventoryScreen>();
+  ASSERT_TRUE(RunUntil([&] { return inventory.envanterSayilarText[0]->text == "2/20"; }));
+  const int32_t captain = gm()->MyShip->oyuncununid.get();
+  gm()->MyShip->GetComponent<game::ShipInventory>()->EsyaAktarmaSunucuSQL(1, game::InventoryScreen::kOntoShip, 2);
+  ASSERT_TRUE(RunUntil([&] { return inventory.envanterSayilarText[0]->text == "4/20"; }));
+  ASSERT_EQ(inventory.toplarGemi[1]->itemName, "Silver Cannon");
+
+  screen().GirisEkraninaDon();
+  SignIn("mate", "sea dog");
+  ASSERT_TRUE(RunUntil([&] { return ShipOnServer().oyuncununid.get() != captain; }));
+  ASSERT_TRUE(RunUntil([&] { return inventory.envanterSayilarText[0]->text == "2/20"; }));
+  EXPECT_FALSE(inventory.toplarGemi[1]->gameObject().activeSelf()) << "the captain's silver cannons";
+  EXPECT_EQ(server.equipment(captain).topGemi[1], 2) << "the captain keeps them";
 }
 
 TEST_P(StandinServerTest, AGrantedQuitEndsTheClientAndTheShipCannotMoveMeanwhile) {

@@ -9,7 +9,6 @@
 #include "core/player.h"
 #include "economy/fleet_allies.h"
 #include "net/network_connection.h"
-#include "ship/ship_stats.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -39,18 +38,6 @@ void StandinServer::AnswerFleetAllies() {
       [this](net::NetworkConnection&, SignInRequests& ship) {
         if (auto* player = ship.GetComponent<game::Player>()) {
           server_->Reply<&game::FleetAllies::KlanDiplomasiOyuncuyaEkleme>(*player, std::vector<int32_t>{});
-        }
-      });
-}
-
-// The combat values of a ship with nothing equipped. The equipment itself
-// (the depot and what the ship carries) is not answered yet.
-void StandinServer::AnswerEquipment() {
-  server_->Answer<&SignInRequests::OyunucununEnvarterVerileriniSunucudaGuncelleSQL>(
-      [this](net::NetworkConnection&, SignInRequests& ship) {
-        if (auto* player = ship.GetComponent<game::Player>()) {
-          server_->Reply<&game::ShipStats::OyunucununEnvarterVerileriniSunucudaGuncelleYetenekVeriSonucu>(
-              *player, kCannonInterval, kRange, kHitChance);
         }
       });
 }
