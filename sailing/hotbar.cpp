@@ -15,6 +15,7 @@
 #include "sailing/cannon_fire.h"
 #include "sailing/combat_notices.h"
 #include "sailing/rockets.h"
+#include "ship/drag_drop.h"
 
 namespace game {
 namespace {
@@ -38,11 +39,13 @@ void Show(const engine::Ref<engine::Image>& image, bool on) {
 
 // The slot's drag component: whether it drags, and which item of which slot.
 void SetSlotDrag(HotbarScreens& screens, int slot, bool enabled, int itemID, int hotbarIDyerlesti) {
-  const auto at = static_cast<size_t>(slot);
-  screens.slotDragEnabled[at] = enabled;
+  const engine::GameObject* object = screens.hotbarObjeler[static_cast<size_t>(slot)].get();
+  DragDrop* drag = object ? object->GetComponent<DragDrop>() : nullptr;
+  if (!drag) return;
+  drag->SetEnabled(enabled);
   if (!enabled) return;
-  screens.slotItemID[at] = itemID;
-  screens.slotHotbarIDyerlesti[at] = hotbarIDyerlesti;
+  drag->itemID = itemID;
+  drag->hotbarIDyerlesti = hotbarIDyerlesti;
 }
 
 // The overlay binding a skill's action records, or null.

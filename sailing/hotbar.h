@@ -26,7 +26,8 @@ namespace game {
 
 class GameManager;
 
-// One materials menu entry: the button and what the menu writes on it.
+// One materials menu entry: the button, which carries the entry's drag
+// component, and what the menu writes on it.
 struct MaterialMenuEntry {
   engine::Ref<engine::GameObject> button;
   engine::Ref<engine::Text> TopAdi, TopHasar, TopMikatar;
@@ -42,19 +43,14 @@ class HotbarScreens : public engine::Component {
   static constexpr float kRangeCircleTime = 900;
   static HotbarScreens* Of(const GameManager& gm);
 
-  // The ten keyboard slots.
+  // The ten keyboard slots; each object carries the slot's drag component
+  // and its drop target.
   std::array<engine::Ref<engine::GameObject>, kSlots> hotbarObjeler;
   std::array<engine::Ref<engine::Image>, kSlots> hotbarSlotsIcons;
   std::array<engine::Ref<engine::Image>, kSlots> hotbarSlotsCooldowns;
   std::array<engine::Ref<engine::GameObject>, kSlots> hotbarSlotsSayilars;
   std::array<engine::Ref<engine::Text>, kSlots> hotbarSlotsMiktars;
   std::array<engine::Ref<engine::GameObject>, kSlots> hotbarParlamaAlani;
-  // Whether each slot's item can be dragged, the MaterialId it shows and
-  // the slot it sits in (-1 for none), as the slot's drag component keeps
-  // them.
-  std::array<bool, kSlots> slotDragEnabled{};
-  std::array<int, kSlots> slotItemID{};
-  std::array<int, kSlots> slotHotbarIDyerlesti{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   // The slot overlays of six skills, set by each rebuild and read by
   // nothing yet.
   engine::Ref<engine::Image> hizliTamirSkillCoolDownImage, hiztasiSkillCoolDownImage, roketSkillCoolDownImage,

@@ -13,6 +13,7 @@
 #include "engine/ui_rect_transform.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/hotbar.h"
+#include "ship/drag_drop.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,13 @@ void Fill(GameManager& gm, MaterialMenuEntry& entry, int materialId, const std::
   const MaterialEntry& e = kMaterialTable[static_cast<size_t>(materialId)];
   const engine::Scene& scene = gm.scene();
   entry.itemID = materialId;
+  if (auto* drag = entry.button ? entry.button->GetComponent<DragDrop>() : nullptr) {
+    drag->itemID = materialId;
+    drag->TopAdi = entry.TopAdi;
+    drag->TopHasar = entry.TopHasar;
+    drag->TopMikatar = entry.TopMikatar;
+    drag->GulleIcon = entry.GulleIcon;
+  }
   if (entry.TopAdi) entry.TopAdi->text = ReadText(scene, e.nameTextId);
   if (entry.TopHasar) entry.TopHasar->text = SecondLine(scene, e);
   if (entry.TopMikatar) entry.TopMikatar->text = ReadText(scene, kQuantityText) + " " + amountLine;

@@ -10,6 +10,7 @@
 #include "sailing/cannon_fire.h"
 #include "sailing/combat_test_world.h"
 #include "sailing/rockets.h"
+#include "ship/drag_drop.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,7 @@ class HotbarTest : public CombatTest {
 
   int Stored(int slot) { return game_.prefs().GetInt("hotbarneyapacakkeykod" + std::to_string(slot), -1); }
   bool IconShown(int slot) { return screens().hotbarSlotsIcons[static_cast<size_t>(slot)]->gameObject().activeSelf(); }
+  DragDrop& Drag(int slot) { return *screens().hotbarObjeler[static_cast<size_t>(slot)]->GetComponent<DragDrop>(); }
   bool EntryShown(int k) { return screens().malzemelerItemlerButon[static_cast<size_t>(k)].button->activeSelf(); }
 
   std::vector<std::string> requests;
@@ -80,17 +82,47 @@ TEST_F(HotbarTest, BindingAConsumableEmptiesTheSlotItSatInAndEveryRebuildAsksFor
   EXPECT_FALSE(IconShown(7));
   ASSERT_TRUE(IconShown(3));
   EXPECT_EQ(screens().hotbarSlotsIcons[3]->sprite, gm().malzemelerSprite[7]);
-  EXPECT_TRUE(screens().slotDragEnabled[3]);
-  EXPECT_FALSE(screens().slotDragEnabled[7]);
-  EXPECT_EQ(screens().slotItemID[3], 7);
-  EXPECT_EQ(screens().slotHotbarIDyerlesti[3], 3);
+  EXPECT_TRUE(Drag(3).enabled());
+  EXPECT_FALSE(Drag(7).enabled());
+  EXPECT_EQ(Drag(3).itemID, 7);
+  EXPECT_EQ(Drag(3).hotbarIDyerlesti, 3);
   EXPECT_EQ(screens().hiztasiSkillCoolDownImage.get(), screens().hotbarSlotsCooldowns[3].get());
 
   HotbarMenudenCikar(gm(), 3);
   EXPECT_EQ(Stored(3), 0);
   EXPECT_FALSE(IconShown(3));
   EXPECT_EQ(screens().hiztasiSkillCoolDownImage.get(), nullptr);
-  EXPECT_FALSE(screens().slotDragEnabled[3]) << "an empty slot has nothing to drag";
+  EXPECT_FALSE(Drag(3).enabled()) << "an empty slot has nothing to drag";
+}
+
+// The real slots, dragged with the mouse: onto another slot the item moves
+// there (an action sits in one slot); over nothing the slot empties.
+TEST_F(HotbarTest, DraggingASlotsItemMovesItOrOverNothingEmptiesTheSlot) {
+  Meet();
+  HotbarBasilincaOlacakOlanOLayaDegerAta(gm(), 4, 6);
+  auto slotAt = [&](int k) {
+    const engine::Vector2 centre{static_cast<float>(game_.scene().input().screenWidth()) / 2,
+                                 static_cast<float>(game_.scene().input().screenHeight()) / 2};
+    return centre + screens().hotbarObjeler[static_cast<size_t>(k)]->GetComponent<engine::RectTransform>()->anchoredPosition();
+  };
+  auto drag = [&](engine::Vector2 from, engine::Vector2 to) {
+    game_.input().MoveMouse(from);
+    game_.input().PressMouseButton(0);
+    game_.RunFrames(1);
+    for (int step = 1; step <= 4; ++step) {
+      game_.input().MoveMouse(from + (to - from) * (static_cast<float>(step) / 4));
+      game_.RunFrames(1);
+    }
+    game_.input().ReleaseMouseButton(0);
+    game_.RunFrames(1);
+  };
+  drag(slotAt(4), slotAt(7));
+  EXPECT_EQ(Stored(7), 7);
+  EXPECT_EQ(Stored(4), 0);
+  EXPECT_EQ(Drag(7).hotbarIDyerlesti, 7);
+  drag(slotAt(7), slotAt(7) + engine::Vector2{0, 300});
+  EXPECT_EQ(Stored(7), 0) << "dropped on the open sea";
+  EXPECT_FALSE(IconShown(7));
 }
 
 // A slot or a material from the scene or a drop that does not exist is

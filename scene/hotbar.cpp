@@ -4,9 +4,11 @@
 
 #include "core/game_manager.h"
 #include "engine/renderers.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_selectable.h"
 #include "sailing/hotbar.h"
+#include "ship/drag_drop.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,8 @@ void BuildSlots(SceneBuilder& b, GameManager& gm, HotbarScreens& screens, engine
     });
     engine::GameObject& slot = button.gameObject();
     screens.hotbarObjeler[at] = &slot;
+    b.Add<DragDrop>(slot).canvas = canvas.GetComponent<engine::Canvas>();
+    b.Add<ItemSlot>(slot).hangiSlot = k;
     screens.hotbarSlotsIcons[at] = &Quiet(b.Ui<engine::Image>("Icon", slot));
     auto& overlay = Quiet(b.Ui<engine::Image>("CoolDown", slot));
     overlay.type = engine::Image::Type::Filled;
@@ -76,6 +80,7 @@ void BuildMenus(SceneBuilder& b, GameManager& gm, HotbarScreens& screens, engine
     });
     MaterialMenuEntry& entry = screens.malzemelerItemlerButon[static_cast<size_t>(k)];
     engine::GameObject& object = b.Inactive(button.gameObject());
+    b.Add<DragDrop>(object).canvas = canvas.GetComponent<engine::Canvas>();
     entry.button = &object;
     entry.TopAdi = &Quiet(b.Ui<engine::Text>("Ad", object));
     entry.TopHasar = &Quiet(b.Ui<engine::Text>("Hasar", object));
