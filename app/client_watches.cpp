@@ -198,19 +198,20 @@ Reading Hotbar(const engine::Scene& scene) {
   for (int m = 0; m < game::kMaterials && static_cast<std::size_t>(m) < screens->shownAmounts.size(); ++m) {
     if (!line.empty()) line += ", ";
     for (int slot = 0; slot < game::HotbarScreens::kSlots; ++slot) {
-      if (gm->hotbarneyapacakkeykod[static_cast<std::size_t>(slot)] == m + 1) line += "[" + std::to_string(slot) + "] ";
+      if (gm->hotbarneyapacakkeykod[static_cast<std::size_t>(slot)] == m + 1) line.append("[").append(std::to_string(slot)).append("] ");
     }
-    line += game::ReadText(scene, game::kMaterialTable[static_cast<std::size_t>(m)].nameTextId) + " " +
-            game::GelenSayiyiNoktaliYapDondur(screens->shownAmounts[static_cast<std::size_t>(m)]);
+    line.append(game::ReadText(scene, game::kMaterialTable[static_cast<std::size_t>(m)].nameTextId))
+        .append(" ")
+        .append(game::GelenSayiyiNoktaliYapDondur(screens->shownAmounts[static_cast<std::size_t>(m)]));
   }
   static constexpr const char* kSkills[game::GameManager::kSkillSlots] = {
       "heal", "speed stone", "rocket", nullptr, "help call", "repair", "unstoppable", "Elmo's fire"};
   std::string cooling;
   for (int slot = 0; slot < game::GameManager::kSkillSlots; ++slot) {
     if (!kSkills[slot] || !gm->isSkillCollDown[static_cast<std::size_t>(slot)]) continue;
-    cooling += (cooling.empty() ? "" : ", ") + std::string(kSkills[slot]);
+    cooling.append(cooling.empty() ? "" : ", ").append(kSkills[slot]);
   }
-  return cooling.empty() ? line : line + " | cooling: " + cooling;
+  return cooling.empty() ? line : line.append(" | cooling: ").append(cooling);
 }
 
 }  // namespace

@@ -244,20 +244,9 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   ASSERT_TRUE(server.started());
   const auto listening = server.WaitForLine("standin-server: listening on", kWait);
   ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
-  auto join = [&](const std::string& name, const std::string& password, const std::string& settings) {
-    auto client = std::make_unique<ChildProcess>(std::vector<std::string>{
-        NAVAL_CLIENT_PATH, "--config", config, "--port", port, "--settings", (dir / settings).string(), "--script"});
-    EXPECT_TRUE(client->WaitForLine("screen: login", kWait));
-    EXPECT_TRUE(client->WaitForLine("ship: ", kWait));
-    client->WriteLine("type KullaniciAdiText " + name);
-    client->WriteLine("type SifreText " + password);
-    EXPECT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
-    return client;
-  };
-  const auto captain = join("captain", "sea salt", "captain.db");
+  const auto captain = Join(UdpPort(*listening), "captain", "sea salt", "captain.db");
   const ShowOnFailure showCaptain{*captain};
-  const auto mate = join("mate", "sea dog", "mate.db");
+  const auto mate = Join(UdpPort(*listening), "mate", "sea dog", "mate.db");
   const ShowOnFailure showMate{*mate};
   ASSERT_FALSE(HasFailure());
 

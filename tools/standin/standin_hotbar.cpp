@@ -146,27 +146,25 @@ void StandinServer::AnswerConsumableUses() {
   });
 }
 
+// A shot takes one and hits another player's ship in reach; every client is
+// told of it and the shooter gets its acknowledgement.
+template <auto Request, auto Rpc, auto Ack>
+void StandinServer::AnswerShot(int materialId, double cooldown, int32_t damage, std::string_view what) {
+  server_->Answer<Request>([=, this](net::NetworkConnection&, ShipRockets& on, engine::Ref<engine::GameObject> Hedef) {
+    game::Player* shooter = on.GetComponent<game::Player>();
+    game::Player* target = shooter ? ShotTarget(*shooter, Hedef, kCannonRange) : nullptr;
+    if (!target || !Use(*shooter, materialId, cooldown)) return;
+    const int32_t hasar = Hit(*shooter, *target, damage, what);
+    server_->Broadcast<Rpc>(*shooter, Hedef, hasar, engine::Ref<engine::GameObject>(&shooter->gameObject()));
+    server_->Reply<Ack>(*shooter);
+  });
+}
+
 void StandinServer::AnswerShots() {
-  server_->Answer<&ShipRockets::RoketAtSunucu>(
-      [this](net::NetworkConnection&, ShipRockets& on, engine::Ref<engine::GameObject> Hedef) {
-        game::Player* shooter = on.GetComponent<game::Player>();
-        game::Player* target = shooter ? ShotTarget(*shooter, Hedef, kCannonRange) : nullptr;
-        if (!target || !Use(*shooter, kRocket, kRocketCooldown)) return;
-        const int32_t hasar = Hit(*shooter, *target, kRocketDamage, "rocket");
-        server_->Broadcast<&ShipRockets::RpcRoketYarat>(*shooter, Hedef, hasar,
-                                                        engine::Ref<engine::GameObject>(&shooter->gameObject()));
-        server_->Reply<&ShipRockets::RoketAtSunucuGeriDonus>(*shooter);
-      });
-  server_->Answer<&ShipRockets::ElmosFireAtSunucu>(
-      [this](net::NetworkConnection&, ShipRockets& on, engine::Ref<engine::GameObject> Hedef) {
-        game::Player* shooter = on.GetComponent<game::Player>();
-        game::Player* target = shooter ? ShotTarget(*shooter, Hedef, kCannonRange) : nullptr;
-        if (!target || !Use(*shooter, kElmosFire, kElmosFireCooldown)) return;
-        const int32_t hasar = Hit(*shooter, *target, kElmosFireDamage, "Elmo's fire");
-        server_->Broadcast<&ShipRockets::RpcElmosFireYarat>(*shooter, Hedef, hasar,
-                                                            engine::Ref<engine::GameObject>(&shooter->gameObject()));
-        server_->Reply<&ShipRockets::ElmosFireAtSunucuGeriDonus>(*shooter);
-      });
+  AnswerShot<&ShipRockets::RoketAtSunucu, &ShipRockets::RpcRoketYarat, &ShipRockets::RoketAtSunucuGeriDonus>(
+      kRocket, kRocketCooldown, kRocketDamage, "rocket");
+  AnswerShot<&ShipRockets::ElmosFireAtSunucu, &ShipRockets::RpcElmosFireYarat, &ShipRockets::ElmosFireAtSunucuGeriDonus>(
+      kElmosFire, kElmosFireCooldown, kElmosFireDamage, "Elmo's fire");
 }
 
 }  // namespace standin

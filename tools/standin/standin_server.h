@@ -146,6 +146,8 @@ class StandinServer {
   void AnswerToggles();
   void AnswerConsumableUses();
   void AnswerShots();
+  template <auto Request, auto Rpc, auto Ack>
+  void AnswerShot(int materialId, double cooldown, int32_t damage, std::string_view what);
   // The inventory, its transfers and the active items (standin_inventory.cpp).
   void SendEquipment(game::Player& player);
   void AnswerActiveItems();
