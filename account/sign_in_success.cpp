@@ -6,6 +6,8 @@
 #include "core/player.h"
 #include "account/sign_in.h"
 #include "account/sign_in_requests.h"
+#include "social/chat_screen.h"
+#include "economy/premium_market.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
@@ -43,6 +45,7 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
   GameManager* gm = GameManager::gm.get();
   auto* requests = ship.GetComponent<SignInRequests>();
   ship.GirisYapildi = true;
+  if (gm) ChatOnSignIn(*gm);
   OyuncununGirisBilgileriniKaydet();
   if (gm && gm->maincamera) {
     EnableBehaviours(gm->maincamera->gameObject());
@@ -69,6 +72,8 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
   if (gm) {
     SetActive(gm->oyunicicanvas, true);
     SetActive(gm->logincanvas, false);
+    // Offers another account bought up earlier in this run come back.
+    if (auto* premium = gm->GetComponent<TazmorMarket>()) premium->ShowEveryOffer();
   }
   if (requests) requests->KlanDiplomasiOyuncuyaEkleSql();
   // GameManager's blacklist and daily-login look-ups go out on MyShip.

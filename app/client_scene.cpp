@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "scene/connection.h"
 #include "scene/core.h"
+#include "scene/economy.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
 #include "scene/settings.h"
@@ -22,6 +23,7 @@ void LoadClientScene(engine::Scene& scene, const Config& config) {
     game::BuildConnectionScene(b);
     game::BuildSailingScene(b);
     game::BuildShipScene(b);
+    game::BuildEconomyScene(b);
   });
 }
 

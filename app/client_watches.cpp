@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "core/player.h"
 #include "account/network_manager.h"
 #include "account/sign_in.h"
+#include "social/chat_controller.h"
+#include "social/chat_screen.h"
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
@@ -20,6 +23,7 @@
 #include "engine/maths.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
+#include "engine/ui_scroll.h"
 #include "sailing/hotbar.h"
 
 namespace app {
@@ -155,6 +159,31 @@ Reading Destination(const engine::Scene&) {
   return ship ? Reading(Point(ship->gidileceksonkonum.get())) : std::nullopt;
 }
 
+// The newest line of a chat view while it is on the screen.
+Reading NewestLine(const engine::Ref<engine::ScrollRect>& view, const std::deque<std::string>& lines) {
+  if (!Shown(view) || lines.empty()) return std::nullopt;
+  return lines.back();
+}
+
+Reading ChatLine(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  const game::ChatController* chat = gm ? game::ChatOf(*gm) : nullptr;
+  return chat ? NewestLine(chat->chatView, chat->chatItems) : std::nullopt;
+}
+
+Reading FleetChatLine(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  const game::ChatController* chat = gm ? game::ChatOf(*gm) : nullptr;
+  return chat ? NewestLine(chat->Filochatview, chat->FilochatItems) : std::nullopt;
+}
+
+Reading Banner(const engine::Scene&) {
+  const game::GameManager* gm = Gm();
+  const game::ChatScreen* screen = gm ? game::ChatScreen::Of(*gm) : nullptr;
+  const auto* banner = screen && screen->DuyuruText ? screen->DuyuruText->transform().parent() : nullptr;
+  return banner && banner->gameObject().activeInHierarchy() ? TextOf(screen->DuyuruText) : std::nullopt;
+}
+
 // Where the main camera looks.
 Reading CameraPoint(const engine::Scene& scene) {
   const engine::Camera* camera = engine::Camera::Main(scene);
@@ -231,6 +260,9 @@ std::vector<Watch> ClientWatches() {
       {"fps", FrameRate, Watch::Shown::Coarse},
       {"destination", Destination},
       {"ship", ShipPosition},
+      {"chat", ChatLine},
+      {"fleet chat", FleetChatLine},
+      {"banner", Banner},
       {"camera", CameraPoint, Watch::Shown::Settled},
       {"hotbar", Hotbar},
   };

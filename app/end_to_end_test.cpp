@@ -81,24 +81,10 @@ class EndToEndTest : public testing::Test {
     EXPECT_EQ(standin->WaitForExit(kWait), 0);
   }
 
-  // Types the command again while the client answers with `notYet`, until
-  // it prints `done`; false when neither comes in time.
-  static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
-                     const std::string& notYet) {
-    for (;;) {
-      client.WriteLine(command);
-      const auto answer = client.WaitForLine(
-          [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
-      if (!answer) return false;
-      if (*answer == done) return true;
-    }
-  }
-
-  // A client signed in from the login form with its own settings file.
-  std::unique_ptr<ChildProcess> Join(int port, const std::string& name, const std::string& password,
-                                     const std::string& settings) {
+  // A client of its own settings that signs in from the login form.
+  std::unique_ptr<ChildProcess> Join(const std::string& port, const std::string& name, const std::string& password) {
     auto client = std::make_unique<ChildProcess>(std::vector<std::string>{
-        NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--settings", (dir / settings).string(),
+        NAVAL_CLIENT_PATH, "--config", config, "--port", port, "--settings", (dir / (name + ".db")).string(),
         "--script"});
     EXPECT_TRUE(client->WaitForLine("screen: login", kWait));
     EXPECT_TRUE(client->WaitForLine("ship: ", kWait));
@@ -119,6 +105,19 @@ class EndToEndTest : public testing::Test {
         },
         kWait);
     return found.has_value();
+  }
+
+  // Types the command again while the client answers with `notYet`, until
+  // it prints `done`; false when neither comes in time.
+  static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
+                     const std::string& notYet) {
+    for (;;) {
+      client.WriteLine(command);
+      const auto answer = client.WaitForLine(
+          [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
+      if (!answer) return false;
+      if (*answer == done) return true;
+    }
   }
 
   // Looks at an object again until the line shows in what it prints; each
@@ -244,9 +243,10 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   ASSERT_TRUE(server.started());
   const auto listening = server.WaitForLine("standin-server: listening on", kWait);
   ASSERT_TRUE(listening);
-  const auto captain = Join(UdpPort(*listening), "captain", "sea salt", "captain.db");
+  const std::string port = std::to_string(UdpPort(*listening));
+  const auto captain = Join(port, "captain", "sea salt");
   const ShowOnFailure showCaptain{*captain};
-  const auto mate = Join(UdpPort(*listening), "mate", "sea dog", "mate.db");
+  const auto mate = Join(port, "mate", "sea dog");
   const ShowOnFailure showMate{*mate};
   ASSERT_FALSE(HasFailure());
 
@@ -275,46 +275,96 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   EXPECT_EQ(server.WaitForExit(kWait), 0);
 }
 
-// The hotbar against the stand-in: the amounts show after the sign-in; from
-// the consumables menu the captain uses a heal and fires a rocket at the
-// mate's ship, and the amounts, the cooldowns and the mate's health follow.
-TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
-  standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
-                                          "--udp-port", "0", "--tcp-port", "0", "--map", "3"});
-  ASSERT_TRUE(standin->started());
-  const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const int port = UdpPort(*listening);
-  const auto captain = Join(port, "captain", "sea salt", "captain.db");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = Join(port, "mate", "sea dog", "mate.db");
-  const ShowOnFailure showMate{*mate};
+// Three players on the stand-in server: a general line reaches all three, a
+// private line only its two parties, and a fleet line the fleet's view.
+TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {
+  for (const char* name : {"alice", "bob", "carol"}) AddAccount(name, "pass " + std::string(name));
+  const int udp = StartServer();
+  ASSERT_GT(udp, 0);
+  const std::string port = std::to_string(udp);
+  const auto alice = Join(port, "alice", "\"pass alice\"");
+  const ShowOnFailure showAlice{*alice};
+  const auto bob = Join(port, "bob", "\"pass bob\"");
+  const ShowOnFailure showBob{*bob};
+  const auto carol = Join(port, "carol", "\"pass carol\"");
+  const ShowOnFailure showCarol{*carol};
   ASSERT_FALSE(HasFailure());
-  ASSERT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 3", "Rocket 5"}));
+  const std::vector<ChildProcess*> everyone{alice.get(), bob.get(), carol.get()};
+  for (ChildProcess* client : everyone) {
+    client->WriteLine("press SohbetButonu");
+    ASSERT_TRUE(client->WaitForLine("chat: If you want to talk to the players privately", kWait));
+  }
+  auto say = [](ChildProcess& client, const std::string& line) {
+    client.WriteLine("type SohbetGiris \"" + line + "\"");
+    client.WriteLine("press SohbetGonder");
+  };
 
-  // Both start at map 3's (13500, 1500); the mate sails off a little way.
-  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
-  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+  say(*alice, "hello <b>all</b>");
+  for (ChildProcess* client : everyone) EXPECT_TRUE(client->WaitForLine("chat: alice: hello <b>all</b>", kWait));
 
-  // The consumables' set opens with its server's amounts: the heal first.
-  captain->WriteLine("press MalzemelerButon2");
-  ASSERT_TRUE(Repeat(*captain, "look MalzemelerKonum", "button MalzemelerKonum/Malzemeler/Malzeme0", "not on the screen"));
-  captain->WriteLine("press MalzemelerKonum/Malzemeler/Malzeme0");
-  EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 2", "cooling: heal"}));
+  // Accounts get player ids in the order they were added: bob is 1002.
+  say(*alice, "/1002 psst bob");
+  EXPECT_TRUE(alice->WaitForLine("chat: alice: psst bob", kWait));
+  EXPECT_TRUE(bob->WaitForLine("chat: alice: psst bob", kWait));
+  say(*bob, "back to all");
+  const auto next = carol->WaitForLine(
+      [](const std::string& line) { return line.starts_with("chat: ") && line != "chat: alice: hello <b>all</b>"; },
+      kWait);
+  EXPECT_EQ(next, "chat: bob: back to all") << "the private line never reaches the third client";
 
-  ASSERT_TRUE(Repeat(*captain, "click-world 13562 1512", "target health: 20000/20000", "off the screen"));
-  captain->WriteLine("press MalzemelerKonum/Malzemeler/Malzeme2");
-  EXPECT_TRUE(captain->WaitForLine("target health: 15000/20000", kWait));
-  EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Rocket 4", "cooling: heal, rocket"}));
-  EXPECT_TRUE(captain->WaitForLine("damage text: 5000 on mate", kWait));
-  EXPECT_TRUE(mate->WaitForLine("health: 15000/20000", kWait));
+  alice->WriteLine("press FiloSekme");
+  say(*alice, "fleet ahoy");
+  EXPECT_TRUE(alice->WaitForLine("fleet chat: alice: fleet ahoy", kWait));
+  bob->WriteLine("press FiloSekme");
+  EXPECT_TRUE(bob->WaitForLine("fleet chat: alice: fleet ahoy", kWait));
 
-  for (ChildProcess* client : {captain.get(), mate.get()}) {
+  for (ChildProcess* client : everyone) {
     client->WriteLine("quit");
     EXPECT_EQ(client->WaitForExit(kWait), 0);
   }
+  for (const std::string& line : carol->lines()) EXPECT_EQ(line.find("psst"), std::string::npos) << line;
+  StopServer();
+}
+
+// The wallet after the sign-in, 50 flame cannonballs bought from the
+// market by a typed quantity, and the gift code of the accounts file
+// redeemed, all through the generic commands.
+TEST_F(EndToEndTest, TheWalletAfterSignInACannonballPurchaseAndAGiftCode) {
+  AddAccount("captain", "sea salt");
+  std::ofstream(accounts, std::ios::app) << "\n[codes]\ngift = \"WELCOME27\"\n";
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  auto client = StartClient(port);
+  ASSERT_TRUE(client->started());
+  const ShowOnFailure show{*client};
+  client->WriteLine("type KullaniciAdiText captain");
+  client->WriteLine("type SifreText \"sea salt\"");
+  client->WriteLine("press GirisYapButon");
+  ASSERT_TRUE(client->WaitForLine("screen: game", kWait));
+  client->WriteLine("press MarketButon");
+  ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 100.000", "text MarketAltin: "));
+  ASSERT_TRUE(Repeat(*client, "look Malzeme0/Sahip", "text Sahip: Owned: 0", "text Sahip: "));
+
+  client->WriteLine("type Malzeme0/Miktar 50");
+  client->WriteLine("press Malzeme0/SatinAl");
+  client->WriteLine("look MalzemeSatinAlma/Soru");
+  ASSERT_TRUE(client->WaitForLine(
+      [](const std::string& line) { return line.ends_with("Soru: Would you like to buy? [Flame Cannonball][50]"); }, kWait));
+  client->WriteLine("press MalzemeSatinAlma/Evet");
+  ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 99.500", "text MarketAltin: "));
+  ASSERT_TRUE(Repeat(*client, "look Malzeme0/Sahip", "text Sahip: Owned: 50", "text Sahip: "));
+  client->WriteLine("look MarketBildirim/Text");
+  EXPECT_TRUE(client->WaitForLine(
+      [](const std::string& line) { return line.ends_with("Text: Transaction successful"); }, kWait));
+
+  client->WriteLine("press KodButon");
+  client->WriteLine("type KodPaneli/Kod \"WELCOME 27\"");
+  client->WriteLine("press KodGonder");
+  ASSERT_TRUE(Repeat(*client, "look KodSonuc", "text KodSonuc: Congratulations", "text KodSonuc: "));
+  ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 109.500", "text MarketAltin: "));
+
+  client->WriteLine("quit");
+  EXPECT_EQ(client->WaitForExit(kWait), 0);
   StopServer();
 }
 
@@ -352,6 +402,49 @@ TEST_F(EndToEndTest, ACannonMovedOntoTheShipFromTheInventoryChangesTheStats) {
   EXPECT_EQ(client.WaitForExit(kWait), 0);
   server.Signal(SIGTERM);
   EXPECT_EQ(server.WaitForExit(kWait), 0);
+}
+
+// The hotbar against the stand-in: the amounts show after the sign-in; from
+// the consumables menu the captain uses a heal and fires a rocket at the
+// mate's ship, and the amounts, the cooldowns and the mate's health follow.
+TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
+  AddAccount("captain", "sea salt");
+  AddAccount("mate", "sea dog");
+  standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                          "--udp-port", "0", "--tcp-port", "0", "--map", "3"});
+  ASSERT_TRUE(standin->started());
+  const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  const std::string port = std::to_string(UdpPort(*listening));
+  const auto captain = Join(port, "captain", "sea salt");
+  const ShowOnFailure showCaptain{*captain};
+  const auto mate = Join(port, "mate", "sea dog");
+  const ShowOnFailure showMate{*mate};
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 3", "Rocket 5"}));
+
+  // Both start at map 3's (13500, 1500); the mate sails off a little way.
+  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
+  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+
+  // The consumables' set opens with its server's amounts: the heal first.
+  captain->WriteLine("press MalzemelerButon2");
+  ASSERT_TRUE(Repeat(*captain, "look MalzemelerKonum", "button MalzemelerKonum/Malzemeler/Malzeme0", "not on the screen"));
+  captain->WriteLine("press MalzemelerKonum/Malzemeler/Malzeme0");
+  EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 2", "cooling: heal"}));
+
+  ASSERT_TRUE(Repeat(*captain, "click-world 13562 1512", "target health: 20000/20000", "off the screen"));
+  captain->WriteLine("press MalzemelerKonum/Malzemeler/Malzeme2");
+  EXPECT_TRUE(captain->WaitForLine("target health: 15000/20000", kWait));
+  EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Rocket 4", "cooling: heal, rocket"}));
+  EXPECT_TRUE(captain->WaitForLine("damage text: 5000 on mate", kWait));
+  EXPECT_TRUE(mate->WaitForLine("health: 15000/20000", kWait));
+
+  for (ChildProcess* client : {captain.get(), mate.get()}) {
+    client->WriteLine("quit");
+    EXPECT_EQ(client->WaitForExit(kWait), 0);
+  }
+  StopServer();
 }
 
 // A settings database that a crash or a bad disk has ruined is kept aside,

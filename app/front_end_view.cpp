@@ -2,32 +2,18 @@
 
 #include <utility>
 
+#include "engine/rich_text.h"
+
 namespace app {
 
 std::string PlainLine(std::string_view text) {
-  static constexpr std::string_view kTags[] = {"b", "i", "u", "s", "color", "size", "sprite", "material", "quad"};
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
+  for (char c : engine::VisibleText(text)) {
+    if (c == '\n') {
       out += " | ";
-      continue;
+    } else if (c != '\r') {
+      out += c;
     }
-    if (text[i] == '\r') continue;
-    if (text[i] == '<') {
-      const std::size_t close = text.find('>', i);
-      if (close != std::string_view::npos) {
-        std::string_view tag = text.substr(i + 1, close - i - 1);
-        if (tag.starts_with('/')) tag.remove_prefix(1);
-        tag = tag.substr(0, tag.find('='));
-        bool known = false;
-        for (std::string_view k : kTags) known = known || tag == k;
-        if (known) {
-          i = close;
-          continue;
-        }
-      }
-    }
-    out += text[i];
   }
   return out;
 }

@@ -1,7 +1,10 @@
 // Messages per second through the wire: a typical owner reply encoded into a
 // remote-call message and decoded to its body, and a delta of all nineteen
-// fields of a ship written and applied.
+// fields of a ship written and applied. A frame of a thousand replies is
+// decoded beside a copy of its bytes.
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 #include "core/player.h"
 #include "engine/clock.h"
@@ -46,17 +49,31 @@ struct Fixture {
   game::Player* target = nullptr;
 };
 
-std::vector<uint8_t> ReplyFrame(int64_t gold) {
+std::vector<uint8_t> ReplyFrame(int64_t gold, int replies = 1) {
   auto writer = net::NetworkWriterPool::Get();
   net::EncodeArguments<&Shipyard::Filled>(*writer, gold, 12, 3, "Kalyon");
   net::Batcher batcher;
-  batcher.Add(net::RemoteCallMessage{
-      .netId = 42,
-      .componentIndex = 0,
-      .callId = net::CallSlot<&Shipyard::Filled>::entry.callId(),
-      .payload = writer->Data(),
-  });
+  for (int i = 0; i < replies; ++i) {
+    batcher.Add(net::RemoteCallMessage{
+        .netId = 42,
+        .componentIndex = 0,
+        .callId = net::CallSlot<&Shipyard::Filled>::entry.callId(),
+        .payload = writer->Data(),
+    });
+  }
   return batcher.TakeFrames().front();
+}
+
+// Parses the frame and runs every reply in it, as the client does.
+void RunReplies(Fixture& f, std::span<const uint8_t> frame, const net::CallContext& context) {
+  std::string error;
+  const auto messages = net::ParseFrame(frame, error);
+  for (const auto& message : *messages) {
+    const auto& call = std::get<net::RemoteCallMessage>(message);
+    const net::CallEntry* entry = f.registry.Find(call.callId);
+    net::NetworkReader reader(call.payload);
+    entry->invoker(*entry, *f.shipyard, reader, context);
+  }
 }
 
 void EncodeReply(benchmark::State& state) {
@@ -71,18 +88,39 @@ void DecodeReply(benchmark::State& state) {
   Fixture f;
   const auto frame = ReplyFrame(1500000);
   const net::CallContext context{.clientActive = true};
-  for (auto _ : state) {
-    std::string error;
-    const auto messages = net::ParseFrame(frame, error);
-    const auto& call = std::get<net::RemoteCallMessage>(messages->front());
-    const net::CallEntry* entry = f.registry.Find(call.callId);
-    net::NetworkReader reader(call.payload);
-    entry->invoker(*entry, *f.shipyard, reader, context);
-  }
+  for (auto _ : state) RunReplies(f, frame, context);
   benchmark::DoNotOptimize(f.shipyard->sum);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DecodeReply);
+
+// A full frame of a thousand replies, beside a plain copy of its bytes: the
+// copy is the floor that decoding is measured against.
+constexpr int kRepliesPerFrame = 1000;
+
+void DecodeReplyFrame(benchmark::State& state) {
+  Fixture f;
+  const auto frame = ReplyFrame(1500000, kRepliesPerFrame);
+  const net::CallContext context{.clientActive = true};
+  for (auto _ : state) RunReplies(f, frame, context);
+  if (f.shipyard->sum == 0) state.SkipWithError("no reply ran");
+  state.SetItemsProcessed(state.iterations() * kRepliesPerFrame);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
+}
+BENCHMARK(DecodeReplyFrame);
+
+void CopyReplyFrame(benchmark::State& state) {
+  Fixture f;
+  const auto frame = ReplyFrame(1500000, kRepliesPerFrame);
+  std::vector<uint8_t> copy(frame.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), frame.data(), frame.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kRepliesPerFrame);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * frame.size()));
+}
+BENCHMARK(CopyReplyFrame);
 
 // Every field takes one of two values in turn, so each delta carries all
 // nineteen and each apply runs every change handler.

@@ -180,6 +180,8 @@ class GameManager : public net::NetworkBehaviour {
   // Redraws the fleet colours of every other player's ship against the local
   // ship's fleet and the allies.
   void RecolourFleetPlates();
+  // Blacklisted player ids; the chat drops their lines.
+  std::vector<int32_t> karaListediOyuncular;
 
   // Screens of the scene.
   std::vector<engine::Ref<engine::GameObject>> MobilUilar;

@@ -4,6 +4,10 @@
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
 #include "economy/fleet_allies.h"
+#include "economy/gift_codes.h"
+#include "economy/material_bag.h"
+#include "economy/premium_market.h"
+#include "economy/wallet.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/hotbar.h"
@@ -28,6 +32,10 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   CannonFire::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
   ShipHotbar::RegisterCalls(calls);
+  ShipWallet::RegisterCalls(calls);
+  ShipBag::RegisterCalls(calls);
+  ShipCodes::RegisterCalls(calls);
+  ShipPremium::RegisterCalls(calls);
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);
 }

@@ -5,6 +5,8 @@
 #include "core/game_manager.h"
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
+#include "social/chat_calls.h"
+#include "social/chat_screen.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<AntiMacro>();
   net::RegisterCallsOnce<AdminPanelCalls>();
   net::RegisterCallsOnce<AdminPanel>();
+  net::RegisterCallsOnce<ChatCalls>();
+  net::RegisterCallsOnce<ChatScreen>();
 }
 
 }  // namespace game

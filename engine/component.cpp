@@ -12,6 +12,7 @@ const Time& Component::time() const { return owner_->scene().time(); }
 const std::string& Component::name() const { return owner_->name(); }
 const std::string& Component::tag() const { return owner_->tag(); }
 bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
+const std::vector<std::unique_ptr<Component>>& Component::siblings() const { return owner_->components_; }
 
 Coroutine Component::StartCoroutine(Routine routine) {
   // Allowed from Awake too, before the component is live.

@@ -4,6 +4,7 @@
 // Networked components and UI components derive from this too.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,8 @@ class Component : public Object {
   // Enabled, on an active object, and its creation step has run.
   bool isActiveAndEnabled() const { return live_; }
 
+  // Same as gameObject().GetComponent<T>(); defined below so that every
+  // caller sees the body, whichever engine headers it includes.
   template <class T>
   T* GetComponent() const;
 
@@ -89,6 +92,8 @@ class Component : public Object {
   friend class TriggerContacts;
   friend class Invokes;
   void CallInvokable(std::string_view name);
+  // The components of the object this one sits on, this one included.
+  const std::vector<std::unique_ptr<Component>>& siblings() const;
 
   std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 
@@ -101,5 +106,20 @@ class Component : public Object {
   bool destroying_ = false;
   bool finished_ = false;
 };
+
+// The first live component of type T or derived from it; null if none. A
+// component being destroyed is still found until its Refs read null.
+template <class T>
+T* FirstComponent(const std::vector<std::unique_ptr<Component>>& components) {
+  for (const auto& c : components) {
+    if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return FirstComponent<T>(siblings());
+}
 
 }  // namespace engine

@@ -44,10 +44,7 @@ class GameObject final : public Object {
   // component being destroyed is still found until its Refs read null.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
-    }
-    return nullptr;
+    return FirstComponent<T>(components_);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -62,6 +59,7 @@ class GameObject final : public Object {
 
  private:
   friend class Scene;
+  friend class Component;
   // Only Scene::CreateObject makes objects.
   GameObject(Scene& scene, std::string name);
   Component* Attach(std::unique_ptr<Component> component);
@@ -78,11 +76,6 @@ class GameObject final : public Object {
 // Screens hold objects the scene may lack or have destroyed; those are passed over.
 inline void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-template <class T>
-T* Component::GetComponent() const {
-  return owner_->GetComponent<T>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -34,6 +35,7 @@ void Input::NextFrame() {
   }
   pendingKeys_.clear();
   mouse_ = pendingMouse_;
+  scroll_ = std::exchange(pendingScroll_, Vector2{});
   typed_ = std::move(pendingTyped_);
   pendingTyped_.clear();
 }

@@ -30,6 +30,8 @@ class Input {
 
   // Pixels from the bottom-left corner of the screen; z is 0.
   Vector3 mousePosition() const { return {mouse_.x, mouse_.y, 0}; }
+  // The wheel's turn this frame; y above 0 is away from the user.
+  Vector2 mouseScrollDelta() const { return scroll_; }
   // Characters typed this frame, as UTF-8; a backspace is "\b" and Return
   // or keypad Enter is "\n".
   const std::string& inputString() const { return typed_; }
@@ -58,6 +60,8 @@ class Input {
   std::vector<Change> pendingKeys_;
   Vector2 mouse_;
   Vector2 pendingMouse_;
+  Vector2 scroll_;
+  Vector2 pendingScroll_;
   std::string typed_;
   std::string pendingTyped_;
   int screenWidth_ = 1920;
@@ -74,6 +78,7 @@ class InputFeeder {
   void PressMouseButton(int button) { PressKey(Input::MouseKey(button)); }
   void ReleaseMouseButton(int button) { ReleaseKey(Input::MouseKey(button)); }
   void MoveMouse(Vector2 screenPoint) { input_.pendingMouse_ = screenPoint; }
+  void Scroll(Vector2 delta) { input_.pendingScroll_ = input_.pendingScroll_ + delta; }
   void Type(std::string_view text) { input_.pendingTyped_ += text; }
   // Takes effect at once: the screen is a fact of the device, not an event.
   void SetScreenSize(int width, int height);

@@ -28,6 +28,8 @@ struct PointerEventData {
   // Movement since the last frame.
   Vector2 delta;
   Vector2 pressPosition;
+  // The mouse wheel's turn this frame.
+  Vector2 scrollDelta;
   UIRaycastResult pointerCurrentRaycast;
   UIRaycastResult pointerPressRaycast;
   Ref<GameObject> pointerEnter;
@@ -95,6 +97,13 @@ class IDropHandler {
  public:
   virtual ~IDropHandler() = default;
   virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+// The wheel turned over the element.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 class ISelectHandler {

@@ -42,6 +42,10 @@ void EventSystem::Process(const Input& input) {
   if (input.GetMouseButtonUp(0)) Release();
   Hover(p.pointerCurrentRaycast.gameObject.get());
   if (p.delta != Vector2{}) Drag();
+  p.scrollDelta = input.mouseScrollDelta();
+  if (p.scrollDelta != Vector2{}) {
+    ExecuteHierarchy<IScrollHandler>(p.pointerCurrentRaycast.gameObject.get(), [&](IScrollHandler& h) { h.OnScroll(p); });
+  }
 }
 
 void EventSystem::Press() {

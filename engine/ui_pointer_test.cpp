@@ -24,7 +24,8 @@ class PointerProbe : public Component,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler,
-                     public IDropHandler {
+                     public IDropHandler,
+                     public IScrollHandler {
  public:
   explicit PointerProbe(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
   void OnPointerEnter(PointerEventData&) override { Note("Enter"); }
@@ -39,6 +40,7 @@ class PointerProbe : public Component,
   }
   void OnEndDrag(PointerEventData&) override { Note("EndDrag"); }
   void OnDrop(PointerEventData& data) override { Note("Drop:" + data.pointerDrag->name()); }
+  void OnScroll(PointerEventData& data) override { Note("Scroll:" + std::to_string(static_cast<int>(data.scrollDelta.y))); }
   Vector2 lastDrag;
 
  private:
@@ -114,6 +116,23 @@ TEST_F(PointerTest, DragStartsPastTheThresholdAndDropsOnTheElementUnderThePointe
   Release(At(200, 0));
   EXPECT_EQ(Take(), (Journal{"item.Up", "slot.Drop:item", "item.EndDrag"}))
       << "pressed and dragged are one element, so a click would still count, but the release is on another";
+}
+
+TEST_F(PointerTest, TheWheelScrollsTheElementUnderThePointerInTheFrameItTurned) {
+  Probed("list", {0, 0});
+  MoveTo(At(0, 0));
+  Take();
+  ui.feed.Scroll({0, -1});
+  ui.feed.Scroll({0, -1});
+  ui.world.Step();
+  EXPECT_EQ(Take(), Journal{"list.Scroll:-2"}) << "turns between two frames add up";
+  ui.world.Step();
+  EXPECT_EQ(Take(), Journal{}) << "the turn lasts one frame";
+  MoveTo(At(300, 0));
+  Take();
+  ui.feed.Scroll({0, 1});
+  ui.world.Step();
+  EXPECT_EQ(Take(), Journal{}) << "nothing under the pointer";
 }
 
 TEST_F(PointerTest, EventsGoToTheNearestHandlerAbove) {

@@ -67,6 +67,7 @@ class AdminPanelTest : public ::testing::Test {
     game.RunFrames(3);
   }
   void ShowMenus() {
+    game.gm().Chat->SetActive(true);
     game.scene().Find("OyunIciCanvas/Chat")->transform().Find("Moderasyon")->gameObject().SetActive(true);
     for (const auto& b : game.gm().yetkiliButonlar) b->SetActive(true);
     game.gm().adminPanelArayuzObje->SetActive(true);
@@ -126,6 +127,7 @@ TEST_F(AdminPanelTest, TheServersAnswerShowsInTheLogbookOrTheChat) {
   engine::GameObject* chatObject = game.scene().CreateObject("RecordingChat");
   auto& chat = *chatObject->AddComponent<RecordingChat>();
   gm.Chat = chatObject;
+  game.RunFrames(1);  // the chat's own start line comes first
   const DilSistemi& dil = *gm.DilSistemiObje;
   Logbook& logbook = *gm.GetComponent<Logbook>();
   struct Case {

@@ -5,15 +5,24 @@
 namespace net {
 namespace {
 
-uint32_t ReadNetId(NetworkReader& reader) {
+// The failures are out of line, so that the reads around them stay small.
+[[gnu::noinline]] void FailNetId(NetworkReader& reader, uint64_t id) {
+  reader.Fail("network id " + std::to_string(id) + " over 32 bits");
+}
+
+[[gnu::noinline]] void FailBlock(NetworkReader& reader) { reader.Fail("missing block"); }
+
+inline uint32_t ReadNetId(NetworkReader& reader) {
   const uint64_t id = reader.ReadVarUInt();
-  if (id > std::numeric_limits<uint32_t>::max()) reader.Fail("network id " + std::to_string(id) + " over 32 bits");
+  if (id > std::numeric_limits<uint32_t>::max()) [[unlikely]]
+    FailNetId(reader, id);
   return static_cast<uint32_t>(id);
 }
 
-std::span<const uint8_t> ReadBlock(NetworkReader& reader) {
+inline std::span<const uint8_t> ReadBlock(NetworkReader& reader) {
   const auto bytes = reader.ReadBytesWithSize();
-  if (!bytes && !reader.Failed()) reader.Fail("missing block");
+  if (!bytes && !reader.Failed()) [[unlikely]]
+    FailBlock(reader);
   return bytes.value_or(std::span<const uint8_t>());
 }
 
@@ -57,12 +66,13 @@ struct BodyWriter {
   }
 };
 
-std::optional<Message> ReadBody(NetworkReader& r) {
+// Reads the body into `out`, in place; a fault is left in the reader.
+void ReadBody(NetworkReader& r, Message& out) {
   switch (static_cast<MessageType>(r.ReadByte())) {
-    case MessageType::Ready: return ReadyMessage{};
-    case MessageType::AddPlayer: return AddPlayerMessage{};
+    case MessageType::Ready: out.emplace<ReadyMessage>(); return;
+    case MessageType::AddPlayer: out.emplace<AddPlayerMessage>(); return;
     case MessageType::Spawn: {
-      SpawnMessage m;
+      auto& m = out.emplace<SpawnMessage>();
       m.netId = ReadNetId(r);
       m.sceneId = r.ReadVarUInt();
       m.templateName = r.ReadString();
@@ -70,28 +80,37 @@ std::optional<Message> ReadBody(NetworkReader& r) {
       m.isOwner = r.ReadBool();
       m.position = r.ReadVector3();
       m.state = ReadBlock(r);
-      return m;
+      return;
     }
-    case MessageType::Destroy: return DestroyMessage{ReadNetId(r)};
+    case MessageType::Destroy: out = DestroyMessage{ReadNetId(r)}; return;
     case MessageType::State: {
-      StateMessage m;
+      auto& m = out.emplace<StateMessage>();
       m.netId = ReadNetId(r);
       m.delta = ReadBlock(r);
-      return m;
+      return;
     }
     case MessageType::RemoteCall: {
-      RemoteCallMessage m;
+      auto& m = out.emplace<RemoteCallMessage>();
       m.netId = ReadNetId(r);
       m.componentIndex = r.ReadByte();
       m.callId = r.ReadUInt16();
       m.payload = ReadBlock(r);
-      return m;
+      return;
     }
-    case MessageType::Ping: return PingMessage{r.ReadDouble()};
-    case MessageType::Pong: return PongMessage{r.ReadDouble()};
+    case MessageType::Ping: out = PingMessage{r.ReadDouble()}; return;
+    case MessageType::Pong: out = PongMessage{r.ReadDouble()}; return;
   }
   r.Fail("unknown message type");
-  return std::nullopt;
+}
+
+bool ReadMessageInto(std::span<const uint8_t> bytes, Message& out, std::string& error) {
+  NetworkReader reader(bytes);
+  ReadBody(reader, out);
+  if (!reader.Failed() && !reader.AtEnd()) reader.Fail(std::to_string(reader.Remaining()) + " bytes left over");
+  if (!reader.Failed()) [[likely]]
+    return true;
+  error = reader.Error();
+  return false;
 }
 
 }  // namespace
@@ -99,18 +118,30 @@ std::optional<Message> ReadBody(NetworkReader& r) {
 void WriteMessage(NetworkWriter& writer, const Message& message) { std::visit(BodyWriter{writer}, message); }
 
 std::optional<Message> ReadMessage(std::span<const uint8_t> bytes, std::string& error) {
-  NetworkReader reader(bytes);
-  auto message = ReadBody(reader);
-  if (!reader.Failed() && !reader.AtEnd()) reader.Fail(std::to_string(reader.Remaining()) + " bytes left over");
-  if (reader.Failed()) {
-    error = reader.Error();
-    return std::nullopt;
-  }
+  Message message;
+  if (!ReadMessageInto(bytes, message, error)) return std::nullopt;
   return message;
 }
 
+namespace {
+
+// How many messages the frame's lengths mark out, so that the vector is
+// sized once; a frame that does not add up is left to the parse to report.
+size_t CountMessages(std::span<const uint8_t> frame) {
+  NetworkReader reader(frame);
+  size_t count = 0;
+  while (!reader.AtEnd() && !reader.Failed()) {
+    reader.ReadRaw(static_cast<size_t>(reader.ReadVarUInt()));
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 std::optional<std::vector<Message>> ParseFrame(std::span<const uint8_t> frame, std::string& error) {
   std::vector<Message> messages;
+  messages.reserve(CountMessages(frame));
   NetworkReader reader(frame);
   while (!reader.AtEnd()) {
     const uint64_t length = reader.ReadVarUInt();
@@ -119,12 +150,12 @@ std::optional<std::vector<Message>> ParseFrame(std::span<const uint8_t> frame, s
       error = "message " + std::to_string(messages.size()) + ": " + reader.Error();
       return std::nullopt;
     }
-    auto message = ReadMessage(bytes, error);
-    if (!message) {
-      error = "message " + std::to_string(messages.size()) + ": " + error;
+    // Made as its first, empty kind rather than value-initialised, which
+    // would clear the whole variant first.
+    if (!ReadMessageInto(bytes, messages.emplace_back(std::in_place_index<0>), error)) {
+      error = "message " + std::to_string(messages.size() - 1) + ": " + error;
       return std::nullopt;
     }
-    messages.push_back(std::move(*message));
   }
   if (messages.empty()) {
     error = "empty frame";
@@ -144,6 +175,7 @@ bool Batcher::Add(const Message& message) {
   if (current_.size() + total > maxFrameBytes_) frames_.push_back(std::move(current_)), current_.clear();
   current_.insert(current_.end(), length.Data().begin(), length.Data().end());
   current_.insert(current_.end(), scratch_.Data().begin(), scratch_.Data().end());
+  queuedBytes_ += total;
   return true;
 }
 
@@ -151,6 +183,7 @@ std::vector<std::vector<uint8_t>> Batcher::TakeFrames() {
   if (!current_.empty()) frames_.push_back(std::move(current_)), current_.clear();
   auto frames = std::move(frames_);
   frames_.clear();
+  queuedBytes_ = 0;
   return frames;
 }
 

@@ -96,6 +96,8 @@ class Batcher {
   // False (and nothing queued) when the message alone exceeds a frame.
   bool Add(const Message& message);
   bool Empty() const { return frames_.empty() && current_.empty(); }
+  // Bytes waiting in frames not yet taken.
+  size_t QueuedBytes() const { return queuedBytes_; }
   std::vector<std::vector<uint8_t>> TakeFrames();
 
  private:
@@ -103,6 +105,7 @@ class Batcher {
   NetworkWriter scratch_;
   std::vector<uint8_t> current_;
   std::vector<std::vector<uint8_t>> frames_;
+  size_t queuedBytes_ = 0;
 };
 
 }  // namespace net

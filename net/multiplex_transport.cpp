@@ -31,6 +31,16 @@ std::unique_ptr<Transport> MultiplexTransport::Remove(Transport* transport) {
   return removed;
 }
 
+void MultiplexTransport::SetLimits(const TransportLimits& limits) {
+  Transport::SetLimits(limits);
+  for (auto& slot : slots_) slot->SetLimits(limits);
+}
+
+void MultiplexTransport::SetClock(const engine::Clock& clock) {
+  Transport::SetClock(clock);
+  for (auto& slot : slots_) slot->SetClock(clock);
+}
+
 void MultiplexTransport::MakeFirst(Transport* transport) {
   const auto slot = std::find_if(slots_.begin(), slots_.end(), [&](const auto& t) { return t.get() == transport; });
   if (slot != slots_.end()) std::rotate(slots_.begin(), slot, slot + 1);

@@ -44,6 +44,10 @@ class MultiplexTransport final : public Transport {
 
   void Poll() override;
 
+  // Passed on to every slot there is now; a slot added later keeps its own.
+  void SetLimits(const TransportLimits& limits) override;
+  void SetClock(const engine::Clock& clock) override;
+
  private:
   void Wire(Transport* transport);
   void ForgetConnectionsOf(Transport* transport);

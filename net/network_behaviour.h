@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.h"
@@ -59,6 +60,10 @@ class NetworkBehaviour : public engine::Component {
 // component itself, or a feature component of the same object.
 template <class T>
 T* CallBodyOwner(NetworkBehaviour& target) {
+  // The exact class is the common case, and far cheaper to test.
+  if constexpr (std::is_base_of_v<NetworkBehaviour, T>) {
+    if (typeid(target) == typeid(T)) return static_cast<T*>(&target);
+  }
   if (auto* self = dynamic_cast<T*>(&target)) return self;
   if constexpr (std::is_base_of_v<engine::Component, T>) return target.gameObject().GetComponent<T>();
   return nullptr;

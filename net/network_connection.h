@@ -13,6 +13,10 @@ namespace net {
 
 class NetworkConnection {
  public:
+  // One frame's messages for a connection past this are refused: a peer
+  // whose requests make more output than this in one frame is dropped.
+  static constexpr size_t kMaxQueuedBytes = size_t{8} << 20;
+
   explicit NetworkConnection(ConnectionId id) : id_(id) {}
   NetworkConnection(const NetworkConnection&) = delete;
   NetworkConnection& operator=(const NetworkConnection&) = delete;
@@ -24,8 +28,10 @@ class NetworkConnection {
   // Game time at which a message last arrived over this connection.
   double lastMessageTime() const { return lastMessageTime_; }
 
-  // False, with a log line, when the message does not fit a frame.
+  // False, with a log line, when the message does not fit a frame or the
+  // frame's output is over the limit.
   bool Send(const Message& message);
+  bool overflowed() const { return overflowed_; }
   std::vector<std::vector<uint8_t>> TakeFrames() { return batcher_.TakeFrames(); }
 
  private:
@@ -36,6 +42,7 @@ class NetworkConnection {
   bool ready_ = false;
   engine::Ref<NetworkIdentity> player_;
   double lastMessageTime_ = 0;
+  bool overflowed_ = false;
   Batcher batcher_;
 };
 

@@ -5,33 +5,20 @@
 
 namespace net {
 
-bool NetworkReader::Need(size_t count) {
+bool NetworkReader::NeedFailed(size_t count) {
   if (Failed()) return false;
-  if (count > Remaining()) {
-    Fail("data ends after " + std::to_string(data_.size()) + " bytes, " + std::to_string(count) +
-         " more needed at " + std::to_string(position_));
-    return false;
-  }
-  return true;
+  Fail("data ends after " + std::to_string(data_.size()) + " bytes, " + std::to_string(count) +
+       " more needed at " + std::to_string(position_));
+  return false;
 }
 
 void NetworkReader::Fail(std::string why) {
-  if (error_.empty()) error_ = std::move(why);
+  if (!error_.empty()) return;
+  error_ = why.empty() ? "failed" : std::move(why);
+  end_ = position_;
 }
 
-uint8_t NetworkReader::ReadByte() {
-  if (!Need(1)) return 0;
-  return data_[position_++];
-}
-
-uint64_t NetworkReader::ReadLittleEndian(int bytes) {
-  if (!Need(static_cast<size_t>(bytes))) return 0;
-  uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i) value |= static_cast<uint64_t>(data_[position_++]) << (8 * i);
-  return value;
-}
-
-uint64_t NetworkReader::ReadVarUInt() {
+uint64_t NetworkReader::ReadLongVarUInt() {
   const uint8_t tag = ReadByte();
   if (tag <= 240) return tag;
   if (tag <= 248) {
@@ -46,35 +33,54 @@ uint64_t NetworkReader::ReadVarUInt() {
   return ReadLittleEndian(tag - 247);
 }
 
-int64_t NetworkReader::ReadVarInt() {
-  const uint64_t zigzag = ReadVarUInt();
-  return static_cast<int64_t>((zigzag >> 1) ^ (~(zigzag & 1) + 1));
-}
-
-int32_t NetworkReader::ReadInt() {
-  const int64_t value = ReadVarInt();
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-    Fail("int value " + std::to_string(value) + " does not fit 32 bits");
-    return 0;
-  }
-  return static_cast<int32_t>(value);
+int32_t NetworkReader::IntOutOfRange(int64_t value) {
+  Fail("int value " + std::to_string(value) + " does not fit 32 bits");
+  return 0;
 }
 
 float NetworkReader::ReadFloat() { return std::bit_cast<float>(ReadUInt32()); }
 
-double NetworkReader::ReadDouble() { return std::bit_cast<double>(ReadLittleEndian(8)); }
+double NetworkReader::ReadDouble() { return std::bit_cast<double>(ReadFixed<8>()); }
 
-std::optional<std::string> NetworkReader::ReadNullableString() {
+namespace {
+
+// Most texts are plain ASCII; eight bytes at a time settle it.
+bool IsAscii(std::span<const uint8_t> bytes) {
+  uint64_t high = 0;
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    high |= word;
+  }
+  for (; i < bytes.size(); ++i) high |= bytes[i];
+  return (high & 0x8080808080808080u) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string_view> NetworkReader::ReadStringBytes() {
   const uint16_t count = ReadUInt16();
   if (Failed() || count == 0) return std::nullopt;
   const auto bytes = ReadRaw(count - 1u);
   if (Failed()) return std::nullopt;
-  std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (!IsValidUtf8(text)) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!IsAscii(bytes) && !IsValidUtf8(text)) {
     Fail("string of " + std::to_string(bytes.size()) + " bytes is not valid UTF-8");
     return std::nullopt;
   }
   return text;
+}
+
+std::optional<std::string> NetworkReader::ReadNullableString() {
+  const auto text = ReadStringBytes();
+  if (!text) return std::nullopt;
+  return std::string(*text);
+}
+
+std::string NetworkReader::ReadString() {
+  const auto text = ReadStringBytes();
+  return text ? std::string(*text) : std::string();
 }
 
 std::optional<size_t> NetworkReader::ReadArrayCount(size_t minElementBytes) {
@@ -91,21 +97,6 @@ std::optional<size_t> NetworkReader::ReadArrayCount(size_t minElementBytes) {
     return std::nullopt;
   }
   return static_cast<size_t>(count);
-}
-
-std::optional<std::span<const uint8_t>> NetworkReader::ReadBytesWithSize() {
-  const uint64_t encoded = ReadVarUInt();
-  if (Failed() || encoded == 0) return std::nullopt;
-  const auto bytes = ReadRaw(static_cast<size_t>(encoded - 1));
-  if (Failed()) return std::nullopt;
-  return bytes;
-}
-
-std::span<const uint8_t> NetworkReader::ReadRaw(size_t count) {
-  if (!Need(count)) return {};
-  const auto bytes = data_.subspan(position_, count);
-  position_ += count;
-  return bytes;
 }
 
 engine::Vector3 NetworkReader::ReadVector3() {

@@ -169,8 +169,13 @@ void NetworkServer::Forget(NetworkIdentity& identity) {
 void NetworkServer::Flush() {
   if (!active_) return;
   SendDeltas();
+  std::vector<ConnectionId> overflowed;
   for (auto& [id, connection] : connections_) {
     for (const auto& frame : connection->TakeFrames()) transport_.ServerSend(id, frame);
+    if (connection->overflowed()) overflowed.push_back(id);
+  }
+  for (const ConnectionId id : overflowed) {
+    if (NetworkConnection* connection = Connection(id)) Disconnect(*connection);
   }
 }
 

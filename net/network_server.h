@@ -79,6 +79,10 @@ class NetworkServer final : public SpawnedObjects {
   // Broadcast: to every ready client.
   template <auto M, class... A>
   void SendBroadcast(NetworkBehaviour& on, A&&... args);
+  // A broadcast call delivered to one connection only, where the server
+  // chooses who hears it.
+  template <auto M, class... A>
+  void SendBroadcastTo(NetworkConnection& to, NetworkBehaviour& on, A&&... args);
 
   // Once a frame: the transport moves and arrived messages are handled.
   void Poll();
@@ -168,6 +172,13 @@ void NetworkServer::SendBroadcast(NetworkBehaviour& on, A&&... args) {
   auto writer = NetworkWriterPool::Get();
   EncodeArguments<M>(*writer, std::forward<A>(args)...);
   SendCall(on, CallSlot<M>::registered ? &CallSlot<M>::entry : nullptr, *writer, nullptr, true);
+}
+
+template <auto M, class... A>
+void NetworkServer::SendBroadcastTo(NetworkConnection& to, NetworkBehaviour& on, A&&... args) {
+  auto writer = NetworkWriterPool::Get();
+  EncodeArguments<M>(*writer, std::forward<A>(args)...);
+  SendCall(on, CallSlot<M>::registered ? &CallSlot<M>::entry : nullptr, *writer, &to, false);
 }
 
 }  // namespace net

@@ -164,6 +164,25 @@ TEST_P(NetworkTest, RequestReplyBroadcastAndDeltaCrossTheWire) {
   EXPECT_EQ(aOnB->journal.back(), "health 1>30");
 }
 
+// Output for one connection is capped per frame, so that no peer can make
+// the server queue without bound; past the cap the connection is dropped.
+TEST_P(NetworkTest, OutputPastTheFrameCapDropsOnlyThatConnection) {
+  auto& flooded = Joined();
+  auto& other = Joined();
+  Boat* ship = ServerShip(flooded);
+  ASSERT_NE(ship, nullptr);
+  NetworkConnection* link = ship->netIdentity()->connectionToClient();
+  const std::vector<uint8_t> delta(60000, 1);
+  int accepted = 0;
+  while (accepted < 1000 && link->Send(StateMessage{.netId = ship->netId(), .delta = delta})) ++accepted;
+  EXPECT_GT(accepted, 100);
+  EXPECT_LT(accepted, 1000);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "in one frame"));
+  ASSERT_TRUE(RunUntil([&] { return flooded.disconnects == 1; }));
+  EXPECT_EQ(server->Connections().size(), 1u);
+  EXPECT_TRUE(other.client.isConnected());
+}
+
 TEST_P(NetworkTest, SceneObjectRequestCarriesTheCallersShip) {
   auto& c = Joined();
   engine::GameObject* moored = nullptr;

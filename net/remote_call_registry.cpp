@@ -22,13 +22,12 @@ RemoteCallRegistry& RemoteCallRegistry::Global() {
 }
 
 void RemoteCallRegistry::Add(CallEntry entry) {
-  const auto found = byCallId_.find(entry.callId());
-  if (found == byCallId_.end()) {
-    byCallId_.emplace(entry.callId(), entries_.size());
-    entries_.push_back(std::move(entry));
+  CallEntry*& slot = byCallId_[entry.callId()];
+  if (!slot) {
+    slot = &entries_.emplace_back(std::move(entry));
     return;
   }
-  CallEntry& old = entries_[found->second];
+  CallEntry& old = *slot;
   if (old.className == entry.className && old.kind == entry.kind && old.invoker == entry.invoker) return;
   ++collisions_;
   char id[8];
@@ -39,8 +38,7 @@ void RemoteCallRegistry::Add(CallEntry entry) {
 }
 
 const CallEntry* RemoteCallRegistry::Find(uint16_t callId) const {
-  const auto found = byCallId_.find(callId);
-  return found == byCallId_.end() ? nullptr : &entries_[found->second];
+  return byCallId_[callId];
 }
 
 std::string RemoteCallRegistry::Listing() const {

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "net/call_context.h"
 #include "net/network_reader.h"
@@ -50,6 +50,8 @@ class RemoteCallRegistry {
   void Add(CallEntry entry);
   const CallEntry* Find(uint16_t callId) const;
   size_t Size() const { return entries_.size(); }
+  // Every call, in registration order.
+  const std::deque<CallEntry>& Entries() const { return entries_; }
   // How many registrations replaced another call's entry.
   int Collisions() const { return collisions_; }
 
@@ -58,8 +60,10 @@ class RemoteCallRegistry {
   std::string Listing() const;
 
  private:
+  // A deque, so that entries stay where they are as more are added.
   std::deque<CallEntry> entries_;
-  std::unordered_map<uint16_t, size_t> byCallId_;
+  // Indexed by call id: a table, because every arriving call looks its id up.
+  std::vector<CallEntry*> byCallId_ = std::vector<CallEntry*>(65536, nullptr);
   int collisions_ = 0;
 };
 

@@ -15,20 +15,11 @@ std::string SignatureText(std::string_view className, std::string_view method, s
   return text;
 }
 
-bool RunsOnThisSide(const CallEntry& entry, const CallContext& context) {
+bool LogWrongSide(const CallEntry& entry) {
   switch (entry.kind) {
-    case CallKind::Request:
-      if (context.serverActive) return true;
-      engine::Log::Error("Command " + entry.method + " called on client.");
-      return false;
-    case CallKind::OwnerReply:
-      if (context.clientActive) return true;
-      engine::Log::Error("TargetRPC " + entry.method + " called on server.");
-      return false;
-    case CallKind::Broadcast:
-      if (context.clientActive) return true;
-      engine::Log::Error("RPC " + entry.method + " called on server.");
-      return false;
+    case CallKind::Request: engine::Log::Error("Command " + entry.method + " called on client."); break;
+    case CallKind::OwnerReply: engine::Log::Error("TargetRPC " + entry.method + " called on server."); break;
+    case CallKind::Broadcast: engine::Log::Error("RPC " + entry.method + " called on server."); break;
   }
   return false;
 }

@@ -64,10 +64,12 @@ struct ParameterList<std::tuple<P...>> {
     ((text += (text.empty() ? "" : ","), text += WireType<P>::kTypeText), ...);
     return text;
   }
+  // The arguments are read straight into their places, left to right by the
+  // comma fold, so that nothing is moved on the way.
   static std::optional<std::tuple<P...>> Decode(NetworkReader& reader, const CallContext& context) {
-    // Braced initialisation reads the arguments left to right.
-    std::tuple<P...> args{WireType<P>::Read(reader, context)...};
-    if (reader.Failed() || !reader.AtEnd()) return std::nullopt;
+    std::optional<std::tuple<P...>> args(std::in_place);
+    std::apply([&](P&... a) { (ReadWireValue(reader, context, a), ...); }, *args);
+    if (reader.Failed() || !reader.AtEnd()) args.reset();
     return args;
   }
 };
@@ -75,7 +77,12 @@ struct ParameterList<std::tuple<P...>> {
 std::string SignatureText(std::string_view className, std::string_view method, std::string_view parameters);
 
 // Logs the wrong-side error and returns false when the call may not run here.
-bool RunsOnThisSide(const CallEntry& entry, const CallContext& context);
+bool LogWrongSide(const CallEntry& entry);
+inline bool RunsOnThisSide(const CallEntry& entry, const CallContext& context) {
+  if (entry.kind == CallKind::Request ? context.serverActive : context.clientActive) [[likely]]
+    return true;
+  return LogWrongSide(entry);
+}
 void LogUndecodable(const CallEntry& entry, const NetworkReader& reader);
 void LogMissingBody(const CallEntry& entry, std::string_view wireClass);
 

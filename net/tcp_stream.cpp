@@ -1,63 +1,91 @@
 #include "net/tcp_stream.h"
 
+#include <algorithm>
+
 #include "net/messages.h"
 
 namespace net {
 
-void TcpStream::Connect(const asio::ip::tcp::endpoint& endpoint, std::function<void(asio::error_code)> done) {
-  socket_.async_connect(endpoint, [self = shared_from_this(), done = std::move(done)](asio::error_code ec) {
-    if (self->open_) done(ec);
-  });
+void TcpStream::Connect(const std::vector<asio::ip::tcp::endpoint>& endpoints,
+                        std::function<void(asio::error_code)> done) {
+  asio::async_connect(socket_, endpoints,
+                      [self = shared_from_this(), done = std::move(done)](asio::error_code ec, const auto&) {
+                        if (self->open_) done(ec);
+                      });
 }
 
 void TcpStream::Start() {
   asio::error_code ignored;
   socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+  started_ = true;
+  framesLeft_ = limits_.framesPerPoll;
+  bytesLeft_ = limits_.bytesPerPoll;
   Read();
 }
 
+void TcpStream::Refill() {
+  if (!open_ || !started_) return;
+  const bool held = framesLeft_ == 0 || bytesLeft_ == 0;
+  framesLeft_ = limits_.framesPerPoll;
+  bytesLeft_ = limits_.bytesPerPoll;
+  if (!held) return;
+  asio::post(socket_.get_executor(), [self = shared_from_this()] {
+    self->Deliver();
+    self->Read();
+  });
+}
+
 void TcpStream::Read() {
-  socket_.async_read_some(asio::buffer(chunk_), [self = shared_from_this()](asio::error_code ec, size_t count) {
+  if (!open_ || reading_ || framesLeft_ == 0 || bytesLeft_ == 0) return;
+  reading_ = true;
+  const size_t most = std::min(chunk_.size(), bytesLeft_);
+  socket_.async_read_some(asio::buffer(chunk_.data(), most), [self = shared_from_this()](asio::error_code ec,
+                                                                                         size_t count) {
+    self->reading_ = false;
     if (!self->open_) return;
     if (ec) {
-      const bool cut = !self->inbox_.empty();
+      const bool cut = self->inbox_.HoldsBytes();
       self->Fault(cut ? "the connection closed in the middle of a frame"
                       : ec == asio::error::eof ? std::string() : ec.message());
       return;
     }
-    self->Received(count);
+    self->bytesLeft_ -= std::min(count, self->bytesLeft_);
+    self->inbox_.Append({self->chunk_.data(), count});
+    self->Deliver();
+    self->Read();
   });
 }
 
-void TcpStream::Received(size_t count) {
-  inbox_.insert(inbox_.end(), chunk_.begin(), chunk_.begin() + static_cast<std::ptrdiff_t>(count));
-  size_t offset = 0;
-  while (open_ && inbox_.size() - offset >= 4) {
-    const uint32_t length = inbox_[offset] | (inbox_[offset + 1] << 8) | (inbox_[offset + 2] << 16) |
-                            (static_cast<uint32_t>(inbox_[offset + 3]) << 24);
-    if (length > kMaxFrameBytes) {
-      Fault("a frame of " + std::to_string(length) + " bytes is over the limit");
+// The handler may close this stream; the frame stays valid, because the
+// stream lives while any of its handlers runs.
+void TcpStream::Deliver() {
+  while (open_ && framesLeft_ > 0) {
+    const auto frame = inbox_.Next();
+    if (!frame) {
+      if (!inbox_.Fault().empty()) Fault(inbox_.Fault());
       return;
     }
-    if (inbox_.size() - offset - 4 < length) break;
-    // The handler may close this stream, so the frame is copied out first.
-    const std::vector<uint8_t> frame(inbox_.begin() + static_cast<std::ptrdiff_t>(offset + 4),
-                                     inbox_.begin() + static_cast<std::ptrdiff_t>(offset + 4 + length));
-    offset += 4 + length;
-    onFrame_(frame);
+    --framesLeft_;
+    onFrame_(*frame);
   }
-  if (!open_) return;
-  inbox_.erase(inbox_.begin(), inbox_.begin() + static_cast<std::ptrdiff_t>(offset));
-  Read();
 }
 
 void TcpStream::Send(std::span<const uint8_t> frame) {
   if (!open_) return;
-  std::vector<uint8_t> bytes(4 + frame.size());
-  const auto length = static_cast<uint32_t>(frame.size());
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(length >> (8 * i));
-  std::copy(frame.begin(), frame.end(), bytes.begin() + 4);
-  outbox_.push_back(std::move(bytes));
+  if (queuedBytes_ + 4 + frame.size() > limits_.maxQueuedBytes) {
+    open_ = false;
+    faultDue_ = true;
+    CloseSocket();
+    asio::post(socket_.get_executor(), [self = shared_from_this()] {
+      if (!self->faultDue_) return;
+      self->faultDue_ = false;
+      self->onClosed_("the peer does not read: over " + std::to_string(self->limits_.maxQueuedBytes) +
+                      " bytes are queued for it");
+    });
+    return;
+  }
+  outbox_.push_back(FrameForStream(frame));
+  queuedBytes_ += outbox_.back().size();
   if (!writing_) WriteNext();
 }
 
@@ -72,16 +100,19 @@ void TcpStream::WriteNext() {
   writing_ = true;
   asio::async_write(socket_, asio::buffer(outbox_.front()), [self = shared_from_this()](asio::error_code ec, size_t) {
     if (ec) {
+      self->writing_ = false;
       if (self->open_) self->Fault(ec.message());
       self->CloseSocket();
       return;
     }
+    self->queuedBytes_ -= self->outbox_.front().size();
     self->outbox_.pop_front();
     self->WriteNext();
   });
 }
 
 void TcpStream::Close() {
+  faultDue_ = false;
   if (!open_) return;
   open_ = false;
   if (!writing_) CloseSocket();

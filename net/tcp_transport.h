@@ -7,6 +7,8 @@
 
 namespace net {
 
+class TcpStream;
+
 class TcpTransport final : public Transport {
  public:
   static constexpr uint16_t kDefaultPort = 7778;
@@ -32,6 +34,14 @@ class TcpTransport final : public Transport {
 
  private:
   struct Impl;
+  void Accept();
+  bool RefuseOverCap();
+  void Received(ConnectionId id, std::span<const uint8_t> frame);
+  void ResumeAccepting(double now);
+  void DropIdle(double now);
+  void EndDrains(double now);
+  void Linger(const std::shared_ptr<TcpStream>& stream);
+
   std::unique_ptr<Impl> impl_;
 };
 

@@ -7,16 +7,46 @@
 // sends a frame over kMaxFrameBytes, or breaks the transport's framing, loses
 // its connection with a log line. Closing a connection from this side (a
 // client disconnect, a server kick, a stop) raises no callback: the caller
-// already knows.
+// already knows. A host name is resolved off the game thread; the result
+// arrives through the same callbacks as any connection attempt.
+//
+// What one peer can cost is bounded (TransportLimits): a poll hands over at
+// most a budget of each connection's frames and leaves the rest for the next
+// poll, output queued for a peer that does not read is capped, and a server
+// caps its connections and drops those that stay idle. Time for these comes
+// from an injectable clock.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/clock.h"
+
 namespace net {
 
 using ConnectionId = uint32_t;
+
+struct TransportLimits {
+  // Per connection and poll; what is left waits for the next poll.
+  size_t framesPerPoll = 256;
+  size_t bytesPerPoll = size_t{1} << 20;
+  // One poll ends after this much real time, whatever is left.
+  double pollSeconds = 0.004;
+  // Output queued for one peer past this drops its connection.
+  size_t maxQueuedBytes = size_t{8} << 20;
+  // Server side: connections past this are refused.
+  size_t maxConnections = 1000;
+  // Server side: a connection with no whole frame for this long is dropped.
+  // The client pings every two seconds.
+  double idleSeconds = 60;
+  // A connection closed from this side still sends what it had queued, but
+  // no longer than this.
+  double closeGraceSeconds = 2;
+  // After the process runs out of descriptors, accepting pauses this long.
+  double acceptPauseSeconds = 1;
+};
 
 // The client half and the server half of one transport are watched apart,
 // by the network client and the network server.
@@ -45,6 +75,13 @@ class Transport {
   // The IP address a server listens on; empty for every interface.
   const std::string& listenAddress() const { return listenAddress_; }
   void SetListenAddress(std::string address) { listenAddress_ = std::move(address); }
+
+  const TransportLimits& limits() const { return limits_; }
+  virtual void SetLimits(const TransportLimits& limits) { limits_ = limits; }
+  // The real-time clock the limits are measured on; the steady clock unless
+  // set. It must outlive the transport.
+  const engine::Clock& clock() const;
+  virtual void SetClock(const engine::Clock& clock) { clock_ = &clock; }
 
   // Starts connecting; clientConnected or clientDisconnected follows.
   virtual void ClientConnect(std::string_view address) = 0;
@@ -88,6 +125,8 @@ class Transport {
  private:
   uint16_t port_;
   std::string listenAddress_;
+  TransportLimits limits_;
+  const engine::Clock* clock_ = nullptr;
   ClientCallbacks client_;
   ServerCallbacks server_;
 };

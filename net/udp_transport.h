@@ -6,6 +6,8 @@
 
 #include "net/transport.h"
 
+struct _ENetAddress;
+
 namespace net {
 
 class UdpTransport final : public Transport {
@@ -38,8 +40,10 @@ class UdpTransport final : public Transport {
 
  private:
   struct Impl;
-  void PollClient();
-  void PollServer();
+  void OpenClient(const _ENetAddress& target);
+  void PollClient(double start);
+  void PollServer(double start);
+  bool OverTime(double start) const;
 
   uint32_t timeoutMs_ = kDefaultTimeoutMs;
   std::unique_ptr<Impl> impl_;

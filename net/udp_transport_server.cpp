@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "engine/log.h"
 #include "net/messages.h"
 #include "net/udp_transport_impl.h"
@@ -10,7 +13,7 @@ bool UdpTransport::ServerStart() {
   address.host = ENET_HOST_ANY;
   address.port = Port();
   const bool addressOk = listenAddress().empty() || enet_address_set_host_ip(&address, listenAddress().c_str()) == 0;
-  if (addressOk) impl_->server = enet_host_create(&address, 1024, 1, 0, 0);
+  if (addressOk) impl_->server = CreateHost(&address, std::min<size_t>(limits().maxConnections, ENET_PROTOCOL_MAXIMUM_PEER_ID));
   if (!impl_->server) {
     engine::Log::Error("UDP: cannot listen on " + (listenAddress().empty() ? "" : listenAddress() + " ") + "port " +
                        std::to_string(Port()) + ".");
@@ -26,7 +29,15 @@ uint16_t UdpTransport::BoundPort() const { return impl_->server ? impl_->server-
 void UdpTransport::ServerSend(ConnectionId connection, std::span<const uint8_t> frame) {
   const auto found = impl_->peers.find(connection);
   if (found == impl_->peers.end()) return;
-  SendReliable(found->second, frame);
+  if (!SendReliable(found->second, frame)) {
+    engine::Log::Error("UDP: a frame of " + std::to_string(frame.size()) + " bytes cannot be sent to connection " +
+                       std::to_string(connection) + "; closing it.");
+    found->second->data = nullptr;
+    enet_peer_disconnect_now(found->second, 0);
+    impl_->peers.erase(found);
+    impl_->dropped.push_back(connection);
+    return;
+  }
   enet_host_flush(impl_->server);
 }
 
@@ -45,13 +56,18 @@ void UdpTransport::ServerStop() {
   if (!impl_->server) return;
   for (auto& [id, peer] : impl_->peers) enet_peer_disconnect_now(peer, 0);
   impl_->peers.clear();
+  impl_->dropped.clear();
   enet_host_destroy(impl_->server);
   impl_->server = nullptr;
 }
 
-void UdpTransport::PollServer() {
+// The budget counts events for the whole host, so it grows with the peers.
+void UdpTransport::PollServer(double start) {
+  for (const ConnectionId id : std::exchange(impl_->dropped, {})) ReportServerDisconnected(id);
   ENetEvent event;
-  while (impl_->server && enet_host_service(impl_->server, &event, 0) > 0) {
+  const size_t budget = limits().framesPerPoll * (1 + impl_->peers.size());
+  for (size_t n = 0; n < budget && impl_->server && !OverTime(start); ++n) {
+    if (enet_host_service(impl_->server, &event, 0) <= 0) return;
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         const ConnectionId id = impl_->nextId++;

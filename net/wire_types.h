@@ -125,4 +125,16 @@ struct WireType<std::vector<T>> {
   }
 };
 
+// Reads a value into a place that already exists; a text is copied once,
+// from the wire into its place.
+template <class T>
+void ReadWireValue(NetworkReader& r, const CallContext& context, T& into) {
+  into = WireType<T>::Read(r, context);
+}
+
+inline void ReadWireValue(NetworkReader& r, const CallContext&, std::string& into) {
+  const auto text = r.ReadStringBytes();
+  into.assign(text ? *text : std::string_view());
+}
+
 }  // namespace net

@@ -5,7 +5,4 @@ namespace game {
 void BizeSaldildigindaAcilanPanel(GameManager&, int32_t, int32_t, const std::string&, const std::string&, int32_t,
                                   engine::Ref<engine::GameObject>) {}
 
-// The help call's request and its reply come with the combat notices.
-void YardimCagrisiGonder(GameManager&) {}
-
 }  // namespace game

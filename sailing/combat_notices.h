@@ -17,7 +17,5 @@ class GameManager;
 void BizeSaldildigindaAcilanPanel(GameManager& gm, int32_t gelenMaksCan, int32_t gelenCan, const std::string& gelenTag,
                                   const std::string& gelenAd, int32_t gelenGemiResmi,
                                   engine::Ref<engine::GameObject> bizeSaldiranKisi);
-// The help call to the fleet, from the hotbar and the bag.
-void YardimCagrisiGonder(GameManager& gm);
 
 }  // namespace game

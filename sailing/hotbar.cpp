@@ -13,7 +13,6 @@
 #include "engine/number_text.h"
 #include "engine/ui_graphics.h"
 #include "sailing/cannon_fire.h"
-#include "sailing/combat_notices.h"
 #include "sailing/rockets.h"
 #include "ship/drag_drop.h"
 
@@ -227,6 +226,9 @@ void RoketAt(GameManager& gm) {
   rockets->RoketSaldir(true);
   gm.roketAtisIzin = true;
 }
+
+// The help call's request and its reply come with the combat notices.
+void YardimCagrisiGonder(GameManager&) {}
 
 void UnstoppableKullan(GameManager& gm) {
   if (ShipRockets* rockets = RocketsOf(gm)) rockets->UnstoppableKullanSunucu();

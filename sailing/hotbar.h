@@ -162,7 +162,9 @@ void CanBas(GameManager& gm);
 void GemiHizlan(GameManager& gm);
 // The rocket button: one rocket, or automatic rockets on or off.
 void RoketAt(GameManager& gm);
+// The range item and the fleet help call, from the hotbar and the bag.
 void MenzilEsyasiKullan(GameManager& gm);
+void YardimCagrisiGonder(GameManager& gm);
 void MenzilEsyasiCoolDown(GameManager& gm);
 void UnstoppableKullan(GameManager& gm);
 void ElmosFireAt(GameManager& gm);

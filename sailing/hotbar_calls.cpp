@@ -5,7 +5,7 @@
 #include "core/feature_requests.h"
 #include "core/game_manager.h"
 #include "core/player.h"
-#include "economy/bag.h"
+#include "economy/material_bag.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "sailing/hotbar.h"
@@ -79,7 +79,7 @@ void ShipHotbar::OyuncuMenzilGosterSunucuVeriDonus(float gelenMenzil) {
   circle->transform().SetLocalScale({gelenMenzil * kRangeScale, gelenMenzil * kRangeScale, 1});
   circle->SetActive(true);
   MenzilEsyasiCoolDown(*gm);
-  CantaMalzemeleriGuncelleSQL(*gm->MyShip);
+  if (auto* bag = gm->MyShip->GetComponent<ShipBag>()) bag->CantaMalzemeleriGuncelleSQL();
   HotbarMiktarlariniCek(*gm);
 }
 

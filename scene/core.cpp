@@ -25,9 +25,11 @@
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
 #include "scene/connection.h"
+#include "scene/economy.h"
 #include "scene/effects.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
+#include "scene/social.h"
 #include "scene/texts.h"
 #include "ship/ship_stats.h"
 
@@ -94,8 +96,10 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<FleetAllies>(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
+  AddChatToShip(ship);
   AddSailingShipParts(b, ship);
   AddShipFeatureParts(b, ship);
+  AddEconomyShipParts(b, ship);
   return &ship;
 }
 

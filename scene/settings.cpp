@@ -13,7 +13,6 @@
 #include "settings/options.h"
 #include "settings/options_screen.h"
 #include "settings/settings_menu.h"
-#include "economy/chat_controller.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
@@ -26,6 +25,7 @@
 #include "sailing/camera_control.h"
 #include "scene/effects.h"
 #include "scene/settings_parts.h"
+#include "scene/social.h"
 
 namespace game {
 namespace {
@@ -154,11 +154,8 @@ void BuildModeration(SceneBuilder& b, GameManager& gm, engine::GameObject& game)
     });
     return made.gameObject();
   };
-  engine::GameObject& chat = b.At("Chat", game);
-  if (!gm.Chat) {
-    b.Add<ChatController>(chat);
-    gm.Chat = &chat;
-  }
+  if (!gm.Chat) BuildChatScene(b, gm, game);
+  engine::GameObject& chat = *gm.Chat;
   engine::GameObject& menu = b.Inactive(b.At("Moderasyon", chat));
   engine::GameObject& banPanel = b.Inactive(b.At("BanPanel", game));
   admin.oyuncuBanlaText = &b.Ui<engine::Text>("Baslik", banPanel);

@@ -44,7 +44,9 @@ class KeyInputTest : public ::testing::Test {
   RecordingChat& UseRecordingChat() {
     engine::GameObject* chat = game.scene().CreateObject("RecordingChat");
     game.gm().Chat = chat;
-    return *chat->AddComponent<RecordingChat>();
+    auto& recording = *chat->AddComponent<RecordingChat>();
+    game.RunFrames(1);  // the chat starts with its input inactive
+    return recording;
   }
 
   testkit::GameFixture game;

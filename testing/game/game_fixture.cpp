@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "net/network_identity.h"
 #include "scene/core.h"
+#include "scene/economy.h"
 #include "scene/settings.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -29,6 +30,7 @@ GameFixture::GameFixture(const std::function<void(engine::SettingsStore&)>& befo
     game::BuildSettingsScene(b);
     game::BuildSailingScene(b);
     game::BuildShipScene(b);
+    game::BuildEconomyScene(b);
     manager_ = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
   });
   auto transport = std::make_unique<net::MemoryTransport>(hub_);

@@ -73,6 +73,22 @@ Accounts::Loaded Accounts::Load(const std::string& path) {
     return {std::nullopt, error.str()};
   }
   Accounts accounts;
+  if (const toml::node* codes = root.get("codes")) {
+    const toml::table* t = codes->as_table();
+    const auto gift = Field<std::string>(t, "gift");
+    const auto event = Field<std::string>(t, "event");
+    if (!t || (t->get("gift") && !gift) || (t->get("event") && !event)) {
+      return {std::nullopt, Where(path, *codes) + ": codes must be a table of the texts gift and event"};
+    }
+    if (event && !event->empty() && !event->starts_with('#')) {
+      return {std::nullopt, Where(path, *codes) + ": an event code begins with #"};
+    }
+    if (gift && (gift->size() < 3 || gift->starts_with('#') || gift->find(' ') != std::string::npos)) {
+      return {std::nullopt, Where(path, *codes) + ": a gift code has 3 characters or more, no blanks and no # first"};
+    }
+    accounts.giftCode = gift.value_or("");
+    accounts.eventCode = event.value_or("");
+  }
   const toml::node* list = root.get("account");
   if (!list) return {std::move(accounts), ""};
   if (!list->is_array_of_tables()) return {std::nullopt, Where(path, *list) + ": account must be a list of [[account]]"};
@@ -96,7 +112,8 @@ std::optional<std::string> Accounts::Save(const std::string& path) const {
   for (const Account& a : accounts_) {
     list.push_back(toml::table{{"name", a.name}, {"password_hash", a.passwordHash}, {"player_id", a.playerId}});
   }
-  const toml::table root{{"account", std::move(list)}};
+  toml::table root{{"account", std::move(list)}};
+  if (!giftCode.empty() || !eventCode.empty()) root.insert("codes", toml::table{{"gift", giftCode}, {"event", eventCode}});
   std::error_code ec;
   const std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in server's accounts: a small TOML file of user names, password
 // hashes (libsodium's password hash string, never the password itself) and
-// the player id each account's ship gets.
+// the player id each account's ship gets, and the codes it accepts.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +38,11 @@ class Accounts {
   const Account* SignIn(std::string_view name, std::string_view password) const;
 
   const std::vector<Account>& all() const { return accounts_; }
+
+  // The one gift code and the one event code ("#" first) that the stand-in
+  // accepts, from the file's [codes] table; empty for none.
+  std::string giftCode;
+  std::string eventCode;
 
  private:
   std::vector<Account> accounts_;

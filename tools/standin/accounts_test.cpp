@@ -53,6 +53,20 @@ TEST_F(AccountsTest, SignInTakesTheRightPasswordOnlyAndTheFileHoldsNoPassword) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// Adding an account rewrites the file; the codes in it stay.
+TEST_F(AccountsTest, TheCodesOfTheFileSurviveASave) {
+  Write("accounts.toml", "[codes]\ngift = 'WELCOME27'\nevent = '#SUMMER'\n");
+  Accounts::Loaded loaded = Accounts::Load(Path("accounts.toml"));
+  ASSERT_TRUE(loaded.accounts) << loaded.error;
+  ASSERT_FALSE(loaded.accounts->Add("captain", "sea salt"));
+  ASSERT_FALSE(loaded.accounts->Save(Path("accounts.toml")));
+  Accounts::Loaded again = Accounts::Load(Path("accounts.toml"));
+  ASSERT_TRUE(again.accounts) << again.error;
+  EXPECT_EQ(again.accounts->giftCode, "WELCOME27");
+  EXPECT_EQ(again.accounts->eventCode, "#SUMMER");
+  EXPECT_EQ(again.accounts->all().size(), 1u);
+}
+
 TEST_F(AccountsTest, RefusedAccounts) {
   struct Case {
     std::string name;
@@ -103,6 +117,9 @@ TEST_F(AccountsTest, AMissingFileIsNoAccountsAndABrokenOneIsNamed) {
        "[[account]]\nname = 'a'\npassword_hash = " + hash + "\nplayer_id = 1\n[[account]]\nname = 'a'\npassword_hash = " +
            hash + "\nplayer_id = 2\n",
        "repeats the name or the player_id of a"},
+      {"codes not a table", "codes = 5\n", "codes must be a table"},
+      {"event code without #", "[codes]\nevent = 'SUMMER'\n", "an event code begins with #"},
+      {"gift code with a blank", "[codes]\ngift = 'AB CD'\n", "a gift code has 3 characters or more"},
       {"same id",
        "[[account]]\nname = 'a'\npassword_hash = " + hash + "\nplayer_id = 1\n[[account]]\nname = 'b'\npassword_hash = " +
            hash + "\nplayer_id = 1\n",

@@ -25,8 +25,16 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the wallet, blacklist, island owners, daily login, events and\n"
-         "  assistant captain but does not answer them yet;\n"
+         "- takes the requests for the blacklist, island owners, daily login, events and assistant\n"
+         "  captain but does not answer them yet;\n"
+         "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
+         ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
+         ToText(Wallet::kStartBronze) + " bronze, no experience\n"
+         "  and 1000 cannonballs; sells consumables, bag items (at the prices the bag shows) and\n"
+         "  premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
+         "  accepts the gift code and the event code of its accounts file's [codes] table (gift = \"...\",\n"
+         "  event = \"#...\") once per account: " + ToText(S::kGiftGold) + " gold and " + ToText(S::kGiftPearls) +
+         " pearls, or " + ToText(S::kEventBronze) + " bronze and " + ToText(S::kEventFlameBalls) + " flame cannonballs;\n"
          "- keeps the seventeen consumables of each account while it runs, starting from a few of each;\n"
          "  a heal (+" + ToText(S::kHealAmount) + " health), speed stone, range item or unstoppable takes one when the\n"
          "  skill's cooldown is over; gunpowder and shield switch on while one is left; a rocket (" +
@@ -43,8 +51,16 @@ std::string About() {
          "  the target has left, at most once every " + ToText(S::kShotInterval) +
          " s per ship, and tells every client of the ball; on maps 1\n"
          "  and 2 it answers that players cannot be attacked there. A ship at 0 health stays there.\n"
-         "It is not a game server and decides nothing else: no gunpowder or shield effects, death or revival, prices, rewards,\n"
-         "fleets, chat, events or other rules.";
+         "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
+         "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
+         "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
+         ToText(static_cast<int32_t>(ChatState::kFleetHistory)) + " lines, and speech\n"
+         "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
+         " units; \"/MOD \" lines are refused, as the stand-in has\n"
+         "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
+         "  not passed on.\n"
+         "It is not a game server and decides nothing else: no gunpowder or shield effects, death or revival, other rewards,\n"
+         "fleet membership, events or other rules.";
 }
 
 }  // namespace standin

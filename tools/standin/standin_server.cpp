@@ -10,6 +10,7 @@
 #include "scene/core.h"
 #include "sailing/map_layout.h"
 #include "scene/sailing.h"
+#include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_inventory.h"
 
 namespace standin {
@@ -28,6 +29,7 @@ void BuildWorld(engine::Scene& scene) {
   scene.Load([](engine::Scene& s) {
     game::SceneBuilder b(s);
     game::BuildAccountObject(b);
+    BuildServerGameManager(s);
   });
 }
 
@@ -48,6 +50,8 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerMoves();
   AnswerQuit();
   AnswerCombat();
+  AnswerChat();
+  AnswerEconomy();
   AnswerActiveItems();
 }
 
@@ -71,6 +75,7 @@ void StandinServer::PrepareShip(engine::GameObject& ship) const {
   player->Can.Set(kHealth);
   player->harita.Set(startMap_);
   player->hangiGemi.Set(kShipModel);
+  player->oyuncununklanid.Set(kFleet);
 }
 
 }  // namespace standin

@@ -19,6 +19,8 @@
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
+#include "tools/standin/standin_chat.h"
+#include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
 
 namespace net {
@@ -55,6 +57,8 @@ class StandinServer {
   static constexpr uint8_t kShipModel = 0;
   // On map 1; on another start map, the same point of that map's square.
   static constexpr engine::Vector3 kStart{1500, 1500, 0};
+  // Every ship is a member of the stand-in's one fleet.
+  static constexpr int32_t kFleet = 1;
   // What the sign-in reply tells of every account.
   static constexpr int32_t kLevel = 1;
   // What the sign-in sequence's answers tell of every ship until the
@@ -96,6 +100,13 @@ class StandinServer {
   // A use may come this much before its cooldown has passed here: the
   // client counts from the reply's arrival.
   static constexpr double kUseSlack = 0.3;
+  // What the gift code, the event code and a starter package give.
+  static constexpr int64_t kGiftGold = 10000;
+  static constexpr int64_t kGiftPearls = 1000;
+  static constexpr int64_t kEventBronze = 500;
+  static constexpr int64_t kEventFlameBalls = 100;
+  // Every premium offer's price in Tazmor Coin.
+  static constexpr int64_t kOfferCoins = 100;
 
   StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
@@ -108,6 +119,10 @@ class StandinServer {
 
   testkit::ScriptedServer& scripted() { return *server_; }
   const Accounts& accounts() const { return accounts_; }
+  // Every account's wallet, for the features that charge and reward.
+  WalletStore& wallets() { return *wallets_; }
+  // Sends the account's four balances to its ship.
+  void SendWallet(game::Player& player);
   Equipment& equipment(int32_t playerId) { return equipment_->Of(playerId); }
 
  private:
@@ -118,6 +133,11 @@ class StandinServer {
   void AnswerMoves();
   // The cannon (standin_combat.cpp).
   void AnswerCombat();
+  // The chat (standin_chat.cpp).
+  void AnswerChat();
+  ServerGameManager* Manager() const;
+  template <class F>
+  void EachSignedIn(F each) const;
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
 
   // The sign-in sequence's requests, one function per feature, which that
@@ -148,6 +168,16 @@ class StandinServer {
   void AnswerShots();
   template <auto Request, auto Rpc, auto Ack>
   void AnswerShot(int materialId, double cooldown, int32_t damage, std::string_view what);
+  // The wallet, the markets, the bag and the codes (standin_wallet.cpp).
+  void AnswerEconomy();
+  void AnswerMaterialMarket();
+  void AnswerBag();
+  void AnswerCodes();
+  void AnswerPremiumMarket();
+  void SendPremiumMarket(game::Player& player);
+  // Charges `count` (1 to a million) of an item at `each`; false when
+  // refused or short.
+  bool Pay(game::Player& player, Currency currency, int64_t each, int64_t count);
   // The inventory, its transfers and the active items (standin_inventory.cpp).
   void SendEquipment(game::Player& player);
   void AnswerActiveItems();
@@ -170,6 +200,8 @@ class StandinServer {
   net::Transport* tcp_ = nullptr;
   std::unique_ptr<testkit::ScriptedServer> server_;
   std::vector<net::ConnectionId> confirmedQuits_;
+  std::unique_ptr<ChatState> chat_ = std::make_unique<ChatState>();
+  std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
 };
 

@@ -15,12 +15,19 @@
 #include "account/quit_logout.h"
 #include "account/sign_in.h"
 #include "sailing/click_to_move.h"
+#include "social/chat_calls.h"
+#include "social/chat_controller.h"
+#include "core/localisation.h"
+#include "engine/rich_text.h"
 #include "scene/sailing.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
+#include "economy/gift_codes.h"
+#include "economy/premium_market.h"
+#include "economy/wallet.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
 #include "ship/equipment_item.h"
@@ -47,6 +54,8 @@ Accounts OneAccount() {
   Accounts accounts;
   EXPECT_FALSE(accounts.Add("captain", "sea salt"));
   EXPECT_FALSE(accounts.Add("mate", "sea dog"));
+  accounts.giftCode = "WELCOME27";
+  accounts.eventCode = "#SUMMER";
   return accounts;
 }
 
@@ -279,6 +288,91 @@ TEST_P(StandinServerTest, ACancelOrARecentHitEndsTheCountdownWithoutAQuit) {
     quit().OyunuKapatIptal();
     ASSERT_TRUE(RunUntil([&] { return !ShipOnServer().HareketEtmekYasak; })) << c.what;
   }
+}
+
+// One player alone: its own general lines come back; moderation commands,
+// lines the word check refuses and a private line to nobody do not, and
+// its fleet line is in the fleet's history.
+TEST_P(StandinServerTest, ChatLinesComeBackByTheStandInsRules) {
+  SignedIn();
+  auto* calls = gm()->MyShip->GetComponent<game::ChatCalls>();
+  game::ChatController* chat = game::ChatOf(*gm());
+  ASSERT_TRUE(calls && chat);
+  calls->SendMessageGlobal("/MOD 1002 ban", "device");
+  calls->SendMessageGlobal("you badword", "device");
+  calls->SendMessagePrivateChat(4242, "/4242 anyone?", "device");
+  calls->SendMessageGlobal("fair winds", "device");
+  ASSERT_TRUE(RunUntil([&] { return engine::VisibleText(chat->chatItems.back()) == "captain: fair winds"; }));
+  std::vector<std::string> shown;
+  for (const std::string& line : chat->chatItems) shown.push_back(engine::VisibleText(line));
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1], gm()->DilSistemiObje->ReadString(196)) << "the receiver of the private line is offline";
+  calls->SendMessageFilo("to the fleet", "device");
+  calls->FiloSohbetiniYukle();
+  ASSERT_TRUE(RunUntil([&] { return !chat->FilochatItems.empty(); }));
+  EXPECT_EQ(chat->FilochatItems.back(), "captain: to the fleet");
+  EXPECT_TRUE(log.Contains("refused by the word check"));
+  EXPECT_TRUE(log.Contains("not a moderator"));
+}
+
+// The wallet arrives after the sign-in; 50 flame cannonballs at 10 gold
+// each take 500 gold, and the market shows the new balance and amount.
+TEST_P(StandinServerTest, TheWalletArrivesAfterSignInAndAPurchaseChargesIt) {
+  SignedIn();
+  auto& market = *game::MaterialMarket::Of(*gm());
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
+  EXPECT_EQ(market.MarketElmas->text, "5.000");
+  EXPECT_TRUE(market.mesajYasakGosterPc->activeSelf()) << "an account without experience is level 1";
+  market.malzemelerInputField[0]->SetText("50");
+  market.MalzemeSatinAlmaMenusunuAc(0);
+  market.MalzemeAl();
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "99.500"; }));
+  ASSERT_TRUE(RunUntil([&] { return market.malzemelerSahipOlunanText[0]->text == "Owned: 50"; }));
+  EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).materials[2], 50);
+  market.malzemelerInputField[0]->SetText("1000000");
+  market.MalzemeAl();
+  ASSERT_TRUE(RunUntil([&] { return market.marketSatinAlmaBilidirmText->text == "Transaction failed!!!"; }));
+  EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).gold, 99500) << "a purchase beyond the gold takes nothing";
+}
+
+// The gift code of the accounts file pays once per account.
+TEST_P(StandinServerTest, TheGiftCodePaysOnce) {
+  SignedIn();
+  auto& market = *game::MaterialMarket::Of(*gm());
+  auto& codes = *gm()->GetComponent<game::GiftCodes>();
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
+  gm()->MyShip->GetComponent<game::ShipCodes>()->KodYolla("WELCOME27");
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "110.000"; }));
+  EXPECT_EQ(codes.kodgeridonenveri->text, "Congratulations");
+  gm()->MyShip->GetComponent<game::ShipCodes>()->KodYolla("WELCOME27");
+  ASSERT_TRUE(RunUntil([&] { return codes.kodgeridonenveri->text == "Wrong Code"; }));
+  gm()->MyShip->GetComponent<game::ShipCodes>()->EtkinlikKodYolla("#SUMMER");
+  ASSERT_TRUE(RunUntil([&] { return codes.kodgeridonenveri->text == "Congratulations"; }));
+  EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).bronze, StandinServer::kEventBronze);
+}
+
+// The captain buys the first starter package, which hides it; the mate
+// signing in on the same client sees it again and the start balances.
+TEST_P(StandinServerTest, ASecondAccountSeesItsOwnWalletAndOffers) {
+  SignedIn();
+  auto& market = *game::MaterialMarket::Of(*gm());
+  auto& premium = *gm()->GetComponent<game::TazmorMarket>();
+  premium.OzelMarkettenUrunAl(0);
+  ASSERT_TRUE(RunUntil([&] { return !premium.tazmorMarketBaslangicPaketi1->activeSelf(); }));
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "110.000"; })) << "the package's gold";
+  EXPECT_EQ(premium.tazmorCoinText->text, "900");
+  game::Player& ship = *gm()->MyShip;
+  const int32_t captain = ship.oyuncununid.get();
+
+  // The login screen lets go of MyShip; the ship object stays the same.
+  screen().GirisEkraninaDon();
+  SignIn("mate", "sea dog");
+  ASSERT_TRUE(RunUntil([&] { return ShipOnServer().oyuncununid.get() != captain; }));
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
+  EXPECT_TRUE(premium.tazmorMarketBaslangicPaketi1->activeSelf());
+  ship.GetComponent<game::ShipPremium>()->TazmorMarketAcSQL();
+  ASSERT_TRUE(RunUntil([&] { return premium.tazmorCoinText->text == "1.000"; }));
+  EXPECT_TRUE(premium.tazmorMarketBaslangicPaketi1->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, StandinServerTest,

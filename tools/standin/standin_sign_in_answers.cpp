@@ -32,7 +32,7 @@ void StandinServer::AnswerSignInSequence() {
   AnswerAssistantCaptain();
 }
 
-// No account belongs to a fleet, so none has allies.
+// The stand-in's one fleet has no allies.
 void StandinServer::AnswerFleetAllies() {
   server_->Answer<&SignInRequests::KlanDiplomasiOyuncuyaEkleSql>(
       [this](net::NetworkConnection&, SignInRequests& ship) {
@@ -42,7 +42,6 @@ void StandinServer::AnswerFleetAllies() {
       });
 }
 
-void StandinServer::AnswerWallet() { server_->Answer<&SignInRequests::AltinVeElmasimiziGuncelleSQL>(Quietly); }
 void StandinServer::AnswerBlacklist() { server_->Answer<&SignInRequests::KaraListeGosterSql>(Quietly); }
 void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
 void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }

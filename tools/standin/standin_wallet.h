@@ -1,0 +1,65 @@
+#pragma once
+// The stand-in's wallet of each account: balances, consumables, bag items
+// and premium purchases, kept while the stand-in runs,
+// from fixed start values. Every feature that charges or rewards goes
+// through Charge and Credit.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+enum class Currency { Gold, Pearls, Coins, Bronze, Experience, ElitePoints };
+
+struct Wallet {
+  static constexpr int64_t kStartGold = 100000;
+  static constexpr int64_t kStartPearls = 5000;
+  static constexpr int64_t kStartCoins = 1000;
+  static constexpr int64_t kStartBronze = 0;
+  static constexpr int kMaterials = 17;
+
+  int64_t gold = kStartGold;
+  int64_t pearls = kStartPearls;
+  int64_t coins = kStartCoins;
+  int64_t bronze = kStartBronze;
+  int64_t experience = 0;
+  int64_t elitePoints = 0;
+  // Hotbar consumables by the client's MaterialId: normal cannonballs to
+  // start with, nothing else.
+  std::array<int64_t, kMaterials> materials{1000};
+  int64_t mojo = 0;
+  int64_t nameItems = 0;
+  int64_t pirateKeys = 0;
+  // Premium purchases: once-only offers as a product of primes, the limited
+  // offers' counters as the market reply sends them, and the premium flag.
+  int32_t primeFlags = 1;
+  std::vector<int32_t> limited{0, 0, 0, 0, 0, 1};
+  bool seasonPass = false;
+  int32_t seasonLevel = 0;
+  bool premium = false;
+  bool giftCodeUsed = false;
+  bool eventCodeUsed = false;
+
+  int64_t& Balance(Currency currency);
+};
+
+class WalletStore {
+ public:
+  Wallet& Of(int32_t playerId) { return byPlayer_[playerId]; }
+  // Takes `amount` (at least 0); false, and nothing taken, when the balance
+  // is short.
+  bool Charge(int32_t playerId, Currency currency, int64_t amount);
+  // Adds `amount` (at least 0), stopping at the largest balance.
+  void Credit(int32_t playerId, Currency currency, int64_t amount);
+
+ private:
+  std::map<int32_t, Wallet> byPlayer_;
+};
+
+// The cost of `count` items at `price` each, or -1 when it is beyond any
+// balance.
+int64_t CostOf(int64_t price, int64_t count);
+
+}  // namespace standin
