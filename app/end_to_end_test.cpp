@@ -429,12 +429,12 @@ TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
 
   // The consumables' set opens with its server's amounts: the heal first.
   captain->WriteLine("press MalzemelerButon2");
-  ASSERT_TRUE(Repeat(*captain, "look MalzemelerKonum", "button MalzemelerKonum/Malzemeler/Malzeme0", "not on the screen"));
-  captain->WriteLine("press MalzemelerKonum/Malzemeler/Malzeme0");
+  ASSERT_TRUE(Repeat(*captain, "look MalzemelerKonum", "button MalzemelerKonum/Malzemeler/MalzemeItem0", "not on the screen"));
+  captain->WriteLine("press MalzemelerKonum/Malzemeler/MalzemeItem0");
   EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 2", "cooling: heal"}));
 
   ASSERT_TRUE(Repeat(*captain, "click-world 13562 1512", "target health: 20000/20000", "off the screen"));
-  captain->WriteLine("press MalzemelerKonum/Malzemeler/Malzeme2");
+  captain->WriteLine("press MalzemelerKonum/Malzemeler/MalzemeItem2");
   EXPECT_TRUE(captain->WaitForLine("target health: 15000/20000", kWait));
   EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Rocket 4", "cooling: heal, rocket"}));
   EXPECT_TRUE(captain->WaitForLine("damage text: 5000 on mate", kWait));

@@ -73,7 +73,7 @@ void BuildMenus(SceneBuilder& b, GameManager& gm, HotbarScreens& screens, engine
   const engine::Ref<HotbarScreens> owner(&screens);
   screens.malzemelerItemlerButon.resize(kMaterialMenuEntries);
   for (int k = 0; k < kMaterialMenuEntries; ++k) {
-    engine::Button& button = b.Placed(b.Ui<engine::Button>(Numbered("Malzeme", k), list), {0, -35.0f * static_cast<float>(k)}, {280, 32});
+    engine::Button& button = b.Placed(b.Ui<engine::Button>(Numbered("MalzemeItem", k), list), {0, -35.0f * static_cast<float>(k)}, {280, 32});
     b.Add<engine::Image>(button.gameObject());
     button.onClick.AddPersistentListener([target, owner, k] {
       if (target && owner) AcilanMenudenBas(*target, owner->malzemelerItemlerButon[static_cast<size_t>(k)]);
@@ -95,7 +95,7 @@ void BuildMobileButtons(SceneBuilder& b, GameManager& gm, HotbarScreens& screens
   const engine::Ref<GameManager> target(&gm);
   engine::GameObject& mobile = b.At("MobilArayuz", canvas);
   for (int m = 0; m < kMaterials; ++m) {
-    engine::Button& button = b.Placed(b.Ui<engine::Button>("Malzemeler/" + Numbered("Malzeme", m), mobile),
+    engine::Button& button = b.Placed(b.Ui<engine::Button>("Malzemeler/" + Numbered("MobilMalzeme", m), mobile),
                                       {-600.0f + 70.0f * static_cast<float>(m % 9), -330.0f + 70.0f * static_cast<float>(m / 9)}, {60, 60});
     engine::Image& picture = b.Add<engine::Image>(button.gameObject());
     button.onClick.AddPersistentListener([target, m] {
