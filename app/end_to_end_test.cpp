@@ -429,7 +429,7 @@ TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
 
   // The consumables' set opens with its server's amounts: the heal first.
   captain->WriteLine("press MalzemelerButon2");
-  ASSERT_TRUE(Repeat(*captain, "look MalzemelerKonum", "button MalzemelerKonum/Malzemeler/MalzemeItem0", "not on the screen"));
+  ASSERT_TRUE(Repeat(*captain, "look MalzemelerKonum", "button MalzemeItem0", "not on the screen"));
   captain->WriteLine("press MalzemelerKonum/Malzemeler/MalzemeItem0");
   EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 2", "cooling: heal"}));
 
