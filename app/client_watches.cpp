@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/feature_requests.h"
 #include "core/game_manager.h"
+#include "core/number_format.h"
 #include "core/logbook.h"
 #include "core/player.h"
 #include "sailing/map_change.h"
@@ -25,6 +27,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_scroll.h"
+#include "sailing/hotbar.h"
 
 namespace app {
 namespace {
@@ -260,6 +263,32 @@ Watch Connection() {
           }};
 }
 
+// The consumables with the amounts the server last sent, "[k]" before one
+// bound to hotbar slot k, and the hotbar skills whose cooldown runs.
+Reading Hotbar(const engine::Scene& scene) {
+  const game::GameManager* gm = Gm();
+  const game::HotbarScreens* screens = gm ? game::HotbarScreens::Of(*gm) : nullptr;
+  if (!screens || screens->shownAmounts.empty()) return std::nullopt;
+  std::string line;
+  for (int m = 0; m < game::kMaterials && static_cast<std::size_t>(m) < screens->shownAmounts.size(); ++m) {
+    if (!line.empty()) line += ", ";
+    for (int slot = 0; slot < game::HotbarScreens::kSlots; ++slot) {
+      if (gm->hotbarneyapacakkeykod[static_cast<std::size_t>(slot)] == m + 1) line.append("[").append(std::to_string(slot)).append("] ");
+    }
+    line.append(game::ReadText(scene, game::kMaterialTable[static_cast<std::size_t>(m)].nameTextId))
+        .append(" ")
+        .append(game::GelenSayiyiNoktaliYapDondur(screens->shownAmounts[static_cast<std::size_t>(m)]));
+  }
+  static constexpr const char* kSkills[game::GameManager::kSkillSlots] = {
+      "heal", "speed stone", "rocket", nullptr, "help call", "repair", "unstoppable", "Elmo's fire"};
+  std::string cooling;
+  for (int slot = 0; slot < game::GameManager::kSkillSlots; ++slot) {
+    if (!kSkills[slot] || !gm->isSkillCollDown[static_cast<std::size_t>(slot)]) continue;
+    cooling.append(cooling.empty() ? "" : ", ").append(kSkills[slot]);
+  }
+  return cooling.empty() ? line : line.append(" | cooling: ").append(cooling);
+}
+
 }  // namespace
 
 std::vector<Watch> ClientWatches() {
@@ -284,6 +313,7 @@ std::vector<Watch> ClientWatches() {
       {"fleet chat", FleetChatLine},
       {"banner", Banner},
       {"camera", CameraPoint, Watch::Shown::Settled},
+      {"hotbar", Hotbar},
   };
   for (std::size_t line = 0; line < game::kLogbookLines; ++line) watches.push_back(LogbookLine(line));
   return watches;

@@ -94,6 +94,19 @@ class EndToEndTest : public testing::Test {
     return client;
   }
 
+  // The first line from now on that holds every one of `parts`.
+  static bool WaitForLineWith(ChildProcess& client, const std::vector<std::string>& parts) {
+    const auto found = client.WaitForLine(
+        [&](const std::string& line) {
+          for (const std::string& part : parts) {
+            if (line.find(part) == std::string::npos) return false;
+          }
+          return true;
+        },
+        kWait);
+    return found.has_value();
+  }
+
   // Types the command again while the client answers with `notYet`, until
   // it prints `done`; false when neither comes in time.
   static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
@@ -488,6 +501,49 @@ TEST_F(EndToEndTest, ACannonMovedOntoTheShipFromTheInventoryChangesTheStats) {
   EXPECT_EQ(client.WaitForExit(kWait), 0);
   server.Signal(SIGTERM);
   EXPECT_EQ(server.WaitForExit(kWait), 0);
+}
+
+// The hotbar against the stand-in: the amounts show after the sign-in; from
+// the consumables menu the captain uses a heal and fires a rocket at the
+// mate's ship, and the amounts, the cooldowns and the mate's health follow.
+TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
+  AddAccount("captain", "sea salt");
+  AddAccount("mate", "sea dog");
+  standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                          "--udp-port", "0", "--tcp-port", "0", "--map", "3"});
+  ASSERT_TRUE(standin->started());
+  const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
+  ASSERT_TRUE(listening);
+  const std::string port = std::to_string(UdpPort(*listening));
+  const auto captain = Join(port, "captain", "sea salt");
+  const ShowOnFailure showCaptain{*captain};
+  const auto mate = Join(port, "mate", "sea dog");
+  const ShowOnFailure showMate{*mate};
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 3", "Rocket 5"}));
+
+  // Both start at map 3's (13500, 1500); the mate sails off a little way.
+  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
+  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+
+  // The consumables' set opens with its server's amounts: the heal first.
+  captain->WriteLine("press MalzemelerButon2");
+  ASSERT_TRUE(Repeat(*captain, "look MalzemelerKonum", "button MalzemeItem0", "not on the screen"));
+  captain->WriteLine("press MalzemelerKonum/Malzemeler/MalzemeItem0");
+  EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 2", "cooling: heal"}));
+
+  ASSERT_TRUE(Repeat(*captain, "click-world 13562 1512", "target health: 20000/20000", "off the screen"));
+  captain->WriteLine("press MalzemelerKonum/Malzemeler/MalzemeItem2");
+  EXPECT_TRUE(captain->WaitForLine("target health: 15000/20000", kWait));
+  EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Rocket 4", "cooling: heal, rocket"}));
+  EXPECT_TRUE(captain->WaitForLine("damage text: 5000 on mate", kWait));
+  EXPECT_TRUE(mate->WaitForLine("health: 15000/20000", kWait));
+
+  for (ChildProcess* client : {captain.get(), mate.get()}) {
+    client->WriteLine("quit");
+    EXPECT_EQ(client->WaitForExit(kWait), 0);
+  }
+  StopServer();
 }
 
 // A settings database that a crash or a bad disk has ruined is kept aside,

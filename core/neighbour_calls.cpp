@@ -6,6 +6,7 @@
 #include "account/sign_in_requests.h"
 #include "engine/game_object.h"
 #include "sailing/camera_control.h"
+#include "sailing/hotbar.h"
 #include "sailing/map_coordinates.h"
 #include "sailing/map_view.h"
 #include "ship/levels.h"
@@ -35,8 +36,8 @@ void ElitPuanLeveliniHesapla(Player& ship, int elitpuan) {
   if (auto* bonuses = ship.GetComponent<ShipLevelBonuses>()) bonuses->ElitPuanLeveliniHesapla(elitpuan);
 }
 
-void HotbarBilgisayarMenuDuzenle(Player& ship) {
-  if (auto* requests = ship.GetComponent<SignInRequests>()) requests->HotbarVerileriniCekSQL();
+void HotbarBilgisayarMenuDuzenle(Player&) {
+  if (GameManager* gm = GameManager::gm.get()) HotbarBilgisayarMenuDuzenle(*gm);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
 #include "sailing/combat_notices.h"
+#include "sailing/hotbar.h"
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
@@ -38,6 +39,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   CombatNotices::RegisterCalls(calls);
   AssistantCaptainCalls::RegisterCalls(calls);
   ShipRockets::RegisterCalls(calls);
+  ShipHotbar::RegisterCalls(calls);
   ShipWallet::RegisterCalls(calls);
   ShipBag::RegisterCalls(calls);
   ShipCodes::RegisterCalls(calls);

@@ -363,7 +363,7 @@ TEST_F(PlayerDisplayTest, TheCameraOutlivesTheShipItFollows) {
 TEST_F(PlayerDisplayTest, TheServersCopyDropsItsVisualsAndCollider) {
   Player& ship = Local();
   Player& onServer = *game_.OnServer(ship);
-  EXPECT_EQ(onServer.transform().childCount(), 3u);
+  EXPECT_EQ(onServer.transform().childCount(), 4u);
   EXPECT_EQ(onServer.GetComponent<engine::BoxCollider>(), nullptr);
   EXPECT_EQ(onServer.oyuncuLagEngelleme[42], -1.0f);
 }

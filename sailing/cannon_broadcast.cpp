@@ -40,6 +40,22 @@ bool FacesLeftFlash(const Player& ship) {
 
 std::string HealthGainText(int64_t amount) { return std::string("+").append(engine::ToText(amount)); }
 
+void OpenAttackerPanelIfAtLocalShip(GameManager& gm, const Player& shooter, const engine::Ref<engine::GameObject>& Hedef,
+                                    const engine::Ref<engine::GameObject>& SaldiranGemi) {
+  if (!IsShip(Hedef, gm.MyShip.get())) return;
+  const bool teamMap = shooter.harita.get() == kTeamMap;
+  const std::string tag = teamMap ? std::string() : shooter.klantagi.get();
+  const std::string name = teamMap ? (shooter.hangitakim.get() ? "BLUE" : "RED") : shooter.oyuncuadi.get();
+  BizeSaldildigindaAcilanPanel(gm, shooter.MaksCan.get(), shooter.Can.get(), tag, name, shooter.hangiGemi.get(),
+                               SaldiranGemi);
+}
+
+bool ShotVisible(const GameManager& gm, const Player& shooter, const engine::Ref<engine::GameObject>& Hedef) {
+  if (!Hedef) return false;
+  const bool atLocalPlayer = Hedef->CompareTag("oyuncunick") && IsShip(Hedef, gm.MyShip.get());
+  return ShotShows(gm.gulleMod, atLocalPlayer, shooter.isLocalPlayer());
+}
+
 int ProjectileIndex(int gulleid, int hangiGemi) {
   if (gulleid == 0 && hangiGemi == 38) return 2;
   if (gulleid != kQuietProjectile && hangiGemi == 39) return 8;
@@ -58,17 +74,8 @@ void CannonFire::RpcGulleYarat(engine::Ref<engine::GameObject> Hedef, int32_t gu
   GameManager* gm = GameManager::gm.get();
   if (!shooter || !gm) return;
   const int projectile = ProjectileIndex(gulleid, shooter->hangiGemi.get());
-  const Player* local = gm->MyShip.get();
-  if (IsShip(Hedef, local) && projectile != kQuietProjectile) {
-    const bool teamMap = shooter->harita.get() == kTeamMap;
-    const std::string tag = teamMap ? std::string() : shooter->klantagi.get();
-    const std::string name = teamMap ? (shooter->hangitakim.get() ? "BLUE" : "RED") : shooter->oyuncuadi.get();
-    BizeSaldildigindaAcilanPanel(*gm, shooter->MaksCan.get(), shooter->Can.get(), tag, name,
-                                 shooter->hangiGemi.get(), SaldiranGemi);
-  }
-  if (!Hedef) return;
-  const bool atLocalPlayer = Hedef->CompareTag("oyuncunick") && IsShip(Hedef, local);
-  if (!ShotShows(gm->gulleMod, atLocalPlayer, shooter->isLocalPlayer())) return;
+  if (projectile != kQuietProjectile) OpenAttackerPanelIfAtLocalShip(*gm, *shooter, Hedef, SaldiranGemi);
+  if (!ShotVisible(*gm, *shooter, Hedef)) return;
   if (projectile < 0 || static_cast<size_t>(projectile) >= gulleler.size() || !gulleler[static_cast<size_t>(projectile)]) {
     engine::Log::Warning("Cannonball: the firing ship has no projectile " + std::to_string(projectile) + ".");
     return;

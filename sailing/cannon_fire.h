@@ -121,6 +121,12 @@ class CannonFire : public engine::Component {
 int ProjectileIndex(int gulleid, int hangiGemi);
 // The "+N" of health gained: stolen by a shot, or healed.
 std::string HealthGainText(int64_t amount);
+// Every shot at the local ship opens the panel of the ship that fired it.
+void OpenAttackerPanelIfAtLocalShip(GameManager& gm, const Player& shooter, const engine::Ref<engine::GameObject>& Hedef,
+                                    const engine::Ref<engine::GameObject>& SaldiranGemi);
+// A shot shows when its target still exists and the cannonball option
+// lets it.
+bool ShotVisible(const GameManager& gm, const Player& shooter, const engine::Ref<engine::GameObject>& Hedef);
 // With the cannonball option on, only shots by or at the local ship show.
 bool ShotShows(bool gulleMod, bool targetIsLocalPlayerShip, bool shooterIsLocal);
 

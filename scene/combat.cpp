@@ -160,7 +160,9 @@ void RegisterCombatTemplates(engine::Scene& scene) {
 void AddCombatShipParts(SceneBuilder& b, engine::GameObject& ship) {
   auto& cannon = b.Add<CannonFire>(ship);
   for (int p = 0; p < kShipProjectiles; ++p) cannon.gulleler.push_back(Get(b.scene(), ProjectileTemplate(p)));
-  b.Add<ShipRockets>(ship);
+  auto& rockets = b.Add<ShipRockets>(ship);
+  rockets.roket = Get(b.scene(), kRocketTemplate);
+  rockets.elmosfire = Get(b.scene(), kElmosFireTemplate);
   for (std::string_view flash : {"default/GemiAtes/GemiAtesEt1", "default/GemiAtes/GemiAtesEt2"}) {
     engine::GameObject& child = b.At(flash, ship);
     Effect(child, CannonFire::kFlashTime);

@@ -26,6 +26,7 @@
 #include "scene/repair_portals.h"
 #include "scene/combat_notices.h"
 #include "scene/npc.h"
+#include "scene/hotbar.h"
 
 namespace game {
 namespace {
@@ -204,6 +205,7 @@ void AddSailingShipParts(SceneBuilder& b, engine::GameObject& ship) {
   AddRepairShipParts(b, ship);
   AddCombatShipParts(b, ship);
   AddCombatNoticeShipParts(b, ship);
+  AddHotbarShipParts(b, ship);
 }
 
 void BuildSailingScene(SceneBuilder& b) {
@@ -230,6 +232,7 @@ void BuildSailingScene(SceneBuilder& b) {
   BuildRepairAndPortalScene(b);
   BuildCombatNoticesScene(b);
   BuildNpcScene(b);
+  BuildHotbarScene(b);
 }
 
 }  // namespace game

@@ -25,8 +25,8 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the hotbar amounts, blacklist,\n"
-         "  island owners, daily login, events and assistant captain but does not answer them yet;\n"
+         "- takes the requests for the blacklist, island owners, daily login, events and assistant\n"
+         "  captain but does not answer them yet;\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, no experience\n"
@@ -35,6 +35,12 @@ std::string About() {
          "  accepts the gift code and the event code of its accounts file's [codes] table (gift = \"...\",\n"
          "  event = \"#...\") once per account: " + ToText(S::kGiftGold) + " gold and " + ToText(S::kGiftPearls) +
          " pearls, or " + ToText(S::kEventBronze) + " bronze and " + ToText(S::kEventFlameBalls) + " flame cannonballs;\n"
+         "- keeps the seventeen consumables of each account while it runs, starting from a few of each;\n"
+         "  a heal (+" + ToText(S::kHealAmount) + " health), speed stone, range item or unstoppable takes one when the\n"
+         "  skill's cooldown is over; gunpowder and shield switch on while one is left; a rocket (" +
+         ToText(S::kRocketDamage) + ") or Elmo's\n"
+         "  fire (" + ToText(S::kElmosFireDamage) + ") takes one and hits another player's ship in cannon reach, and every\n"
+         "  client is told of the shot;\n"
          "- runs the safe quit: the quit request starts a " + ToText(S::kQuitWait) +
          " s countdown, during which the ship cannot\n"
          "  move and a cancel stops it; at its end the quit is granted, or cancelled when the ship was hit in\n"
@@ -73,8 +79,9 @@ std::string About() {
          " units; \"/MOD \" lines are refused, as the stand-in has\n"
          "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
          "  not passed on.\n"
-         "It is not a game server and decides nothing else: no rockets, other rewards, fleet membership,\n"
-         "events or other rules.";
+         "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,
+"
+         "fleet membership, events or other rules.";
 }
 
 }  // namespace standin

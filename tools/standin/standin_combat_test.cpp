@@ -3,6 +3,8 @@
 #include "core/logbook.h"
 #include "sailing/cannon_fire.h"
 #include "core/client_prefs.h"
+#include "sailing/hotbar.h"
+#include "sailing/rockets.h"
 #include "tools/standin/standin_test_client.h"
 
 namespace standin {
@@ -60,6 +62,41 @@ TEST_F(StandinCombatTest, OnMapOneNoPlayerCanBeAttacked) {
   EXPECT_FALSE(gm()->MyShip->saldiridurumu) << "the warning stops the attack";
   const auto& logbook = *gm()->GetComponent<game::Logbook>();
   EXPECT_NE(logbook.SonOlaylarText->text.find("pirate laws"), std::string::npos) << logbook.SonOlaylarText->text;
+}
+
+// The consumables: the amounts arrive with the sign-in, a use takes one and
+// is confirmed once per cooldown, and a rocket hits as the cannon does.
+TEST_F(StandinCombatTest, ConsumablesAreCountedAndConfirmedOncePerCooldown) {
+  Start(3);
+  game::Player* mate = Target(40);
+  ASSERT_NE(mate, nullptr);
+  game::HotbarScreens& hotbar = *game::HotbarScreens::Of(*gm());
+  auto amount = [&](int m) { return hotbar.shownAmounts.size() > 16 ? hotbar.shownAmounts[static_cast<size_t>(m)] : ""; };
+  ASSERT_TRUE(RunUntil([&] { return amount(6) == "3"; })) << "the sign-in's rebuild asks for the amounts";
+  EXPECT_EQ(amount(8), "5");
+
+  game::CanBas(*gm());
+  ASSERT_TRUE(RunUntil([&] { return amount(6) == "2"; }));
+  EXPECT_TRUE(gm()->isSkillCollDown[0]);
+  game::CanBas(*gm());
+  for (int i = 0; i < 30; ++i) Round();
+  EXPECT_EQ(amount(6), "2") << "a second heal within its cooldown is refused";
+
+  gm()->SelectShip(&mate->gameObject());
+  game::RoketAt(*gm());
+  ASSERT_TRUE(RunUntil([&] { return amount(8) == "4"; }));
+  EXPECT_EQ(mate->Can.get(), StandinServer::kHealth - StandinServer::kRocketDamage);
+  EXPECT_EQ(client.scene().FindObjectsOfType<game::RoketKontrolYeni>().size(), 1u);
+  EXPECT_TRUE(gm()->isSkillCollDown[2]);
+  EXPECT_GT(gm()->MyShip->sonroketatilanzaman, 0);
+
+  game::ElmosFireAt(*gm());
+  ASSERT_TRUE(RunUntil([&] { return amount(15) == "1"; }));
+  EXPECT_EQ(mate->Can.get(), StandinServer::kHealth - StandinServer::kRocketDamage - StandinServer::kElmosFireDamage);
+
+  game::MalzemelerMenusuAc(*gm(), 2);
+  ASSERT_TRUE(RunUntil([&] { return hotbar.malzemelerCanvas->activeSelf(); }));
+  EXPECT_EQ(hotbar.malzemelerItemlerButon[2].TopMikatar->text, "Quantity: 4") << "the rockets left";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // answers the requests of the sign-in sequence that the client can take an
 // answer to with fixed values, runs the safe quit's countdown and sails a
 // ship to the cell its click asks for. It decides nothing else.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/maths.h"
+#include "engine/ref.h"
 #include "net/transport.h"
 
 #include "testing/scripted_server.h"
@@ -28,8 +30,9 @@ class Transport;
 }  // namespace net
 
 namespace engine {
+class GameObject;
 class Tilemap;
-}
+}  // namespace engine
 
 namespace game {
 class NpcController;
@@ -96,6 +99,17 @@ class StandinServer {
   static constexpr int32_t kKillExperience = 100;
   static constexpr int32_t kKillPearls = 10;
   static constexpr int32_t kKillRewardKind = 1;
+  // The consumables, by MaterialId: what every account starts with, and the
+  // rules of their use (our choice; the cooldowns are the client's).
+  static constexpr std::array<int32_t, 17> kStartAmounts = {1000, 50, 20, 20, 5, 5, 3, 3, 5, 1, 2, 10, 10, 10, 2, 2, 10};
+  static constexpr int32_t kHealAmount = 5000;
+  static constexpr int32_t kRocketDamage = 5000;
+  static constexpr int32_t kElmosFireDamage = 2000;
+  static constexpr double kHealCooldown = 15, kSpeedStoneCooldown = 10, kRocketCooldown = 9, kUnstoppableCooldown = 120,
+                          kElmosFireCooldown = 20;
+  // A use may come this much before its cooldown has passed here: the
+  // client counts from the reply's arrival.
+  static constexpr double kUseSlack = 0.3;
   // What the gift code, the event code and a starter package give.
   static constexpr int64_t kGiftGold = 10000;
   static constexpr int64_t kGiftPearls = 1000;
@@ -180,6 +194,23 @@ class StandinServer {
   void AnswerDailyLogin();
   void AnswerEvents();
   void AnswerAssistantCaptain();
+  // The consumables (standin_hotbar.cpp).
+  struct Consumables {
+    std::array<int32_t, 17> amounts{};
+    bool gunpowderOn = false;
+    bool shieldOn = false;
+    std::vector<std::string> Texts() const;
+  };
+  Consumables& ConsumablesOf(const game::Player& ship);
+  bool Use(game::Player& ship, int materialId, double cooldown);
+  game::Player* ShotTarget(const game::Player& shooter, const engine::Ref<engine::GameObject>& Hedef,
+                           float range) const;
+  int32_t Hit(game::Player& shooter, game::Player& target, int32_t damage, std::string_view what);
+  void AnswerToggles();
+  void AnswerConsumableUses();
+  void AnswerShots();
+  template <auto Request, auto Rpc, auto Ack>
+  void AnswerShot(int materialId, double cooldown, int32_t damage, std::string_view what);
   // The wallet, the markets, the bag and the codes (standin_wallet.cpp).
   void AnswerEconomy();
   void AnswerMaterialMarket();
@@ -209,6 +240,10 @@ class StandinServer {
   std::map<uint32_t, double> lastQuickRevive_;
   int32_t shipHealth_ = kHealth;
   float shipSpeed_ = kSpeed;
+  // Consumables by player id, and the server time of each ship's last use
+  // of each, by its network id and MaterialId.
+  std::map<int32_t, Consumables> consumables_;
+  std::map<std::pair<uint32_t, int>, double> lastUse_;
   // The client's sea, for the centre of a cell a click asks for.
   std::shared_ptr<engine::Tilemap> sea_;
   net::Transport* udp_ = nullptr;

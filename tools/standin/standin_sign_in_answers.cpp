@@ -42,7 +42,6 @@ void StandinServer::AnswerFleetAllies() {
       });
 }
 
-void StandinServer::AnswerHotbarAmounts() { server_->Answer<&SignInRequests::HotbarVerileriniCekSQL>(Quietly); }
 void StandinServer::AnswerBlacklist() { server_->Answer<&SignInRequests::KaraListeGosterSql>(Quietly); }
 void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
 void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }
