@@ -79,8 +79,7 @@ std::string About() {
          " units; \"/MOD \" lines are refused, as the stand-in has\n"
          "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
          "  not passed on.\n"
-         "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,
-"
+         "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,\n"
          "fleet membership, events or other rules.";
 }
 
