@@ -14,10 +14,11 @@ namespace game {
 namespace {
 
 // Our choice of the layout: slots 70 apart along the bottom above the skill
-// overlays, the menu above its buttons on the left.
+// overlays, the menu above its buttons on the left, the buttons along the
+// bottom edge below the chat window so they never cover its send button.
 constexpr float kSlotStep = 70, kSlotSize = 60;
 constexpr engine::Vector2 kFirstSlot{-315, -390};
-constexpr engine::Vector2 kMenuButtons{-600, -420};
+constexpr engine::Vector2 kMenuButtons{-600, -505};
 constexpr engine::Vector2 kMenuFrame{-560, -350};
 
 std::string Numbered(std::string_view name, int n) { return std::string(name) + std::to_string(n); }

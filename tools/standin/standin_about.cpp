@@ -29,7 +29,7 @@ std::string About() {
          "  captain but does not answer them yet;\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
-         ToText(Wallet::kStartBronze) + " bronze, no experience\n"
+         ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
          "  and 1000 cannonballs; sells consumables, bag items (at the prices the bag shows) and\n"
          "  premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
          "  accepts the gift code and the event code of its accounts file's [codes] table (gift = \"...\",\n"

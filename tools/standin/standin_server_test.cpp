@@ -322,7 +322,7 @@ TEST_P(StandinServerTest, TheWalletArrivesAfterSignInAndAPurchaseChargesIt) {
   auto& market = *game::MaterialMarket::Of(*gm());
   ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
   EXPECT_EQ(market.MarketElmas->text, "5.000");
-  EXPECT_TRUE(market.mesajYasakGosterPc->activeSelf()) << "an account without experience is level 1";
+  EXPECT_FALSE(market.mesajYasakGosterPc->activeSelf()) << "a new account starts at level 2, where the chat opens";
   market.malzemelerInputField[0]->SetText("50");
   market.MalzemeSatinAlmaMenusunuAc(0);
   market.MalzemeAl();

@@ -18,13 +18,16 @@ struct Wallet {
   static constexpr int64_t kStartPearls = 5000;
   static constexpr int64_t kStartCoins = 1000;
   static constexpr int64_t kStartBronze = 0;
+  // Level 2: the game keeps the chat shut at level 1, and a new account on
+  // the stand-in should be able to talk.
+  static constexpr int64_t kStartExperience = 10000;
   static constexpr int kMaterials = 17;
 
   int64_t gold = kStartGold;
   int64_t pearls = kStartPearls;
   int64_t coins = kStartCoins;
   int64_t bronze = kStartBronze;
-  int64_t experience = 0;
+  int64_t experience = kStartExperience;
   int64_t elitePoints = 0;
   // Hotbar consumables by the client's MaterialId: normal cannonballs to
   // start with, nothing else.
