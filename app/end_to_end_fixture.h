@@ -1,0 +1,147 @@
+#pragma once
+// The client program and the stand-in server as separate processes on
+// loopback, the client driven through its front end as a player would.
+// Each feature's end-to-end tests use this fixture from a file of their own.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/test_process.h"
+
+namespace app {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 20s;
+constexpr auto kSafeQuit = 25s;
+
+// What the client printed, when the test fails.
+struct ShowOnFailure {
+  const ChildProcess& client;
+  ~ShowOnFailure() {
+    if (!testing::Test::HasFailure()) return;
+    for (const std::string& line : client.lines()) std::cerr << "client: " << line << '\n';
+  }
+};
+
+class EndToEndTest : public testing::Test {
+ protected:
+  EndToEndTest() {
+    dir = std::filesystem::temp_directory_path() / ("naval-e2e-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    config = (dir / "client.toml").string();
+    accounts = (dir / "accounts.toml").string();
+    // The ports here are placeholders: both programs are told the free
+    // ports the server found.
+    std::ofstream(config) << "settings_path = \"settings.db\"\n"
+                             "[server.default]\naddress = \"127.0.0.1\"\nport = 1\ntransport = \"udp\"\n"
+                             "[server.alternate]\naddress = \"127.0.0.2\"\nport = 2\ntransport = \"tcp\"\n";
+  }
+  ~EndToEndTest() override { std::filesystem::remove_all(dir); }
+
+  void AddAccount(const std::string& name, const std::string& password) {
+    ChildProcess add({NAVAL_STANDIN_PATH, "--accounts", accounts, "--add-account", name});
+    ASSERT_TRUE(add.started());
+    add.WriteLine(password);
+    add.CloseInput();
+    ASSERT_EQ(add.WaitForExit(kWait), 0);
+  }
+
+  // The UDP port the server listens on, from the line it prints.
+  static int UdpPort(const std::string& listening) {
+    int port = 0;
+    const std::size_t at = listening.find("udp 127.0.0.1:");
+    if (at != std::string::npos) std::sscanf(listening.c_str() + at, "udp 127.0.0.1:%d", &port);
+    return port;
+  }
+
+  // Starts the server on free ports; the UDP port it found, or 0.
+  int StartServer() {
+    standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                            "--udp-port", "0", "--tcp-port", "0"});
+    if (!standin->started()) return 0;
+    const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
+    return listening ? UdpPort(*listening) : 0;
+  }
+  std::unique_ptr<ChildProcess> StartClient(int port) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{NAVAL_CLIENT_PATH, "--config", config, "--port", std::to_string(port), "--script"});
+  }
+  void StopServer() {
+    standin->Signal(SIGTERM);
+    EXPECT_TRUE(standin->WaitForLine("standin-server: stopped", kWait));
+    EXPECT_EQ(standin->WaitForExit(kWait), 0);
+  }
+
+  // The first line from now on that holds every one of `parts`.
+  static bool WaitForLineWith(ChildProcess& client, const std::vector<std::string>& parts) {
+    const auto found = client.WaitForLine(
+        [&](const std::string& line) {
+          for (const std::string& part : parts) {
+            if (line.find(part) == std::string::npos) return false;
+          }
+          return true;
+        },
+        kWait);
+    return found.has_value();
+  }
+
+  // Types the command again while the client answers with `notYet`, until
+  // it prints `done`; false when neither comes in time.
+  static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
+                     const std::string& notYet) {
+    for (;;) {
+      client.WriteLine(command);
+      const auto answer = client.WaitForLine(
+          [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
+      if (!answer) return false;
+      if (*answer == done) return true;
+    }
+  }
+
+  // A client on its own settings file (by default one named after the
+  // account), signed in from the login form.
+  std::unique_ptr<ChildProcess> Join(const std::string& port, const std::string& name, const std::string& password,
+                                     std::string settings = "") {
+    if (settings.empty()) settings = name + ".db";
+    auto client = std::make_unique<ChildProcess>(std::vector<std::string>{
+        NAVAL_CLIENT_PATH, "--config", config, "--port", port, "--settings", (dir / settings).string(), "--script"});
+    EXPECT_TRUE(client->WaitForLine("screen: login", kWait));
+    EXPECT_TRUE(client->WaitForLine("ship: ", kWait));
+    client->WriteLine("type KullaniciAdiText " + name);
+    client->WriteLine("type SifreText " + password);
+    EXPECT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+    return client;
+  }
+
+  // Looks at an object again until the line shows in what it prints; each
+  // look is followed by one of the inventory's title, which ends it.
+  static bool LookFor(ChildProcess& client, const std::string& object, const std::string& line) {
+    const std::string end = "text DepoBaslik: Depot";
+    for (int round = 0; round < 200; ++round) {
+      client.WriteLine("look " + object);
+      client.WriteLine("look DepoBaslik");
+      const auto got = client.WaitForLine([&](const std::string& l) { return l == line || l == end; }, kWait);
+      if (!got) return false;
+      if (*got == line) return true;
+    }
+    return false;
+  }
+
+  std::filesystem::path dir;
+  std::string config;
+  std::string accounts;
+  std::optional<ChildProcess> standin;
+};
+
+}  // namespace app
