@@ -17,7 +17,6 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui_graphics.h"
-#include "net/network_identity.h"
 #include "testing/game/game_fixture.h"
 
 namespace game {
@@ -40,22 +39,9 @@ class ChestTest : public testing::Test {
   // client's copy once it has arrived (null when it did not).
   template <class T>
   T* Spawn(std::string_view templateName, const std::function<void(T&)>& setUp = {}) {
-    engine::GameObject* object = game_.server().scene().Instantiate(templateName, engine::Vector3{1300, 1245, 0});
-    T* server = object ? object->GetComponent<T>() : nullptr;
-    auto* identity = object ? object->GetComponent<net::NetworkIdentity>() : nullptr;
-    if (!identity || !server) return nullptr;
-    if (setUp) setUp(*server);
+    T* server = nullptr;
+    T* copy = game_.SpawnFromServer<T>(templateName, {1300, 1245, 0}, setUp, &server);
     onServer = server;
-    if (!game_.server().server().Spawn(*identity, templateName)) return nullptr;
-    const uint32_t netId = identity->netId();
-    T* copy = nullptr;
-    game_.RunUntil([&] {
-      for (T* found : game_.scene().FindObjectsOfType<T>(true)) {
-        if (found->netId() == netId) copy = found;
-      }
-      return copy != nullptr;
-    });
-    game_.RunFrames(1);
     return copy;
   }
 
