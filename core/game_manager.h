@@ -136,6 +136,13 @@ class GameManager : public net::NetworkBehaviour {
 
   bool EkranKaydirmali = false;
 
+  // The chest templates, which the server's spawners make.
+  engine::Template Chest;
+  engine::Template etkinlikChest;
+  engine::Template xmasEtkinlikChest;
+  engine::Template fortuneChest;
+  engine::Template korsanSandik;
+
   engine::Ref<DilSistemi> DilSistemiObje;
   engine::Ref<engine::Camera> maincamera;
   engine::Ref<engine::GameObject> Chat;

@@ -71,6 +71,17 @@ std::string About() {
          "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
          "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
          "  open-sea spot of its map and sent to every client anew;\n"
+         "- puts a standard, an event, a fortune and a pirate chest near the start point; the first ship\n"
+         "  within " + ToText(static_cast<int32_t>(ChestState::kTouch)) + " units opens one and gets its reward in the wallet (a standard chest's tier\n"
+         "  rolled 0 to 99 gives " + ToText(ChestState::kTierGold[0]) + ", " + ToText(ChestState::kTierGold[1]) + " or " +
+         ToText(ChestState::kTierGold[2]) + " gold; event " + ToText(ChestState::kEventPearls) + " pearls; fortune " +
+         ToText(ChestState::kFortuneGold) + " gold; a pirate chest\n"
+         "  takes a Pirate Key for " + ToText(ChestState::kPiratePearls) + " pearls and stays without one); a chest comes back " +
+         ToText(static_cast<int32_t>(ChestState::kAwayFor)) + " s later once\n"
+         "  no ship waits on its spot; every opened chest goes to the account's chests for the cursed\n"
+         "  captain (" + ToText(static_cast<int32_t>(ChestState::kStartHeld)) + " to start with), who takes a batch it holds for " +
+         ToText(ChestState::kGoldPerChest) + " gold, " + ToText(ChestState::kPearlsPerChest) + " pearls\n"
+         "  and " + ToText(ChestState::kBronzePerChest) + " bronze a chest and exchanges nothing for a larger one;\n"
          "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
          "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
          "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +

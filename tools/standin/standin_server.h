@@ -20,6 +20,7 @@
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_chat.h"
+#include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_shipyard.h"
@@ -173,6 +174,14 @@ class StandinServer {
   // A cannon shot at an NPC; false when the target is no NPC.
   bool ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target);
   void SendAnew(game::NpcController& npc);
+  // The chests and the cursed captain (standin_chests.cpp).
+  void SpawnChests();
+  void SpawnChest(ChestState::AtSea& entry);
+  void ChestFrame();
+  bool ShipNear(engine::Vector3 at) const;
+  // False when the chest stays at sea.
+  bool OpenChest(net::NetworkConnection& connection, game::Player& ship, ChestState::AtSea& entry);
+  void AnswerCursedCaptain();
   struct Npc {
     engine::Ref<game::NpcController> npc;
     std::string templateName;
@@ -254,6 +263,7 @@ class StandinServer {
   std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
   std::unique_ptr<ShipStore> ships_;
+  std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
 };
 
 }  // namespace standin
