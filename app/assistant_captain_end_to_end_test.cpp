@@ -38,7 +38,7 @@ TEST_F(EndToEndTest, TheAssistantCaptainSwitchedOnAttacksAShipOnItsOwn) {
   ASSERT_TRUE(ButtonReads(*client, "Start"));
   client->WriteLine("press YardimciKaptanBaslatBitir");
   ASSERT_TRUE(ButtonReads(*client, "Stop"));
-  client->WriteLine("press YardimciKaptanKapat");
+  client->WriteLine("press AsistanKaptan/Kapat");
 
   // No click and no key from here on: the captain picks a target, sails
   // into reach and its cannon takes the target's health down.

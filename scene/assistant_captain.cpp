@@ -9,6 +9,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_selectable.h"
 #include "sailing/assistant_captain.h"
+#include "scene/screen_parts.h"
 
 namespace game {
 namespace {
@@ -36,17 +37,6 @@ void RegisterTemplates(engine::Scene& scene) {
       return root;
     });
   }
-}
-
-template <class F>
-engine::Button& Clickable(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
-                          engine::Vector2 size, AssistantCaptain& captain, F action) {
-  auto& button = b.Placed(b.Ui<engine::Button>(path, parent), at, size);
-  b.Add<engine::Image>(button.gameObject());
-  button.onClick.AddPersistentListener([ref = engine::Ref<AssistantCaptain>(&captain), action] {
-    if (ref) action(*ref);
-  });
-  return button;
 }
 
 struct GroupToggle {
@@ -86,11 +76,15 @@ void BuildToggles(SceneBuilder& b, engine::GameObject& screen, AssistantCaptain&
 }
 
 void BuildScreen(SceneBuilder& b, engine::GameObject& canvas, AssistantCaptain& captain) {
-  engine::GameObject& screen =
-      b.Inactive(b.Placed(b.Ui<engine::Image>("AsistanKaptan", canvas), {0, 0}, {600, 520}).gameObject());
+  engine::GameObject& screen = ScreenWithOpener<AssistantCaptain>(
+      b, canvas, "AsistanKaptan", "YardimciKaptanButon", captain, [](AssistantCaptain& c) { c.YardimciKaptanBilgiGoster(); });
+  b.Placed(b.Ui<engine::Image>("AsistanKaptan", canvas), {0, 0}, {600, 520});
+  b.Add<engine::Image>(b.Placed(b.Ui<engine::RectTransform>("YardimciKaptanButon", canvas), {880, -250}, {100, 40}).gameObject());
   BuildToggles(b, screen, captain);
-  auto& start = Clickable(b, "YardimciKaptanBaslatBitir", screen, {0, -170}, {200, 50}, captain,
-                          [](AssistantCaptain& c) { c.YardimciKaptanBaslatBitir(); });
+  auto& start = b.Placed(ButtonTo<AssistantCaptain>(b, "YardimciKaptanBaslatBitir", screen, captain,
+                                                    [](AssistantCaptain& c) { c.YardimciKaptanBaslatBitir(); }),
+                         {0, -170}, {200, 50});
+  b.Add<engine::Image>(start.gameObject());
   start.interactable = false;
   auto& frame = b.Placed(b.Ui<engine::Image>("Cerceve", screen), {0, -170}, {220, 70});
   frame.raycastTarget = false;
@@ -99,14 +93,7 @@ void BuildScreen(SceneBuilder& b, engine::GameObject& canvas, AssistantCaptain& 
   auto& caption = b.Placed(b.Ui<engine::Text>("YardimciKaptanYazi", start.gameObject()), {0, 0}, {200, 50});
   caption.raycastTarget = false;
   captain.yardimciKaptanObjeler = {&start.gameObject(), &frame.gameObject(), &lamp.gameObject(), &caption.gameObject()};
-  const engine::Ref<engine::GameObject> window = &screen;
-  Clickable(b, "YardimciKaptanKapat", screen, {270, 230}, {40, 40}, captain, [window](AssistantCaptain&) {
-    if (window) window->SetActive(false);
-  });
-  Clickable(b, "YardimciKaptanButon", canvas, {880, -250}, {100, 40}, captain, [window](AssistantCaptain& c) {
-    if (window) window->SetActive(true);
-    c.YardimciKaptanBilgiGoster();
-  });
+  b.Placed(b.Ui<engine::RectTransform>("Kapat", screen), {270, 230}, {40, 40});
 }
 
 }  // namespace
