@@ -126,13 +126,9 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::Text> OyundanCikmaSayacText;
 
   // Assistant captain.
+  // Its screen, target groups and decision loop are sailing/'s
+  // AssistantCaptain.
   bool yardimciKaptanAktifmi = false;
-  bool sistemGemiYardimciKaptan = true;
-  bool canavarYardimciKaptan = true;
-  bool admiralYardimciKaptan = true;
-  bool etkinlikGemiYardimciKaptan = false;
-  bool sandikYardimciKaptan = false;
-  bool oyuncuYardimciKaptan = false;
 
   bool EkranKaydirmali = false;
 

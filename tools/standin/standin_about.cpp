@@ -25,8 +25,10 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the blacklist, island owners, daily login, events and assistant\n"
-         "  captain but does not answer them yet;\n"
+         "- takes the requests for the blacklist, island owners, daily login and events but does not\n"
+         "  answer them yet;\n"
+         "- lets every account use the assistant captain (\"(20 Days)\"); its on/off request switches the\n"
+         "  ship's assistant-captain flag and answers with the new state; it stays on until switched off;\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"

@@ -46,8 +46,5 @@ void StandinServer::AnswerBlacklist() { server_->Answer<&SignInRequests::KaraLis
 void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
 void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }
 void StandinServer::AnswerEvents() { server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(Quietly); }
-void StandinServer::AnswerAssistantCaptain() {
-  server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(Quietly);
-}
 
 }  // namespace standin
