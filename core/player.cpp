@@ -19,6 +19,9 @@
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
+#include "ship/blacksmith.h"
+#include "ship/deck_crew.h"
+#include "ship/skills.h"
 #include "ship/ship_inventory.h"
 #include "ship/rank_rewards.h"
 #include "ship/shipyard.h"
@@ -52,6 +55,9 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   RankRewardCalls::RegisterCalls(calls);
   ShipPirateChest::RegisterCalls(calls);
   ShipCursedCaptain::RegisterCalls(calls);
+  SkillCalls::RegisterCalls(calls);
+  ShipDeck::RegisterCalls(calls);
+  ShipBlacksmith::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace standin {
 std::string About() {
   using engine::ToText;
   using S = StandinServer;
+  using P = Progression;
   return "standin-server: a stand-in for the game server, for development and tests.\n"
          "It listens on loopback where the client's config file points: UDP where the entry with transport\n"
          "\"udp\" points and TCP where the one with \"tcp\" points, the default entry first. It\n"
@@ -29,7 +30,7 @@ std::string About() {
          "  answer them yet;\n"
          "- lets every account use the assistant captain (\"(20 Days)\"); its on/off request switches the\n"
          "  ship's assistant-captain flag and answers with the new state; it stays on until switched off;\n"
-         "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
+         "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold (or --start-gold), " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
          "  and 1000 cannonballs; sells consumables, bag items (at the prices the bag shows) and\n"
@@ -91,7 +92,19 @@ std::string About() {
          "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
          " units; \"/MOD \" lines are refused, as the stand-in has\n"
          "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
-         "  not passed on.\n"
+         "  not passed on;\n"
+         "- sells the shipyard's four ships out of the wallet (" + ToText(Ships::kPrices[0]) + " to " +
+         ToText(Ships::kPrices[3]) + " gold), switches the ship level and\n"
+         "  model among the owned ones, and pays each reward ladder's levels into the wallet once reached;\n"
+         "- keeps each account's skills, talents, bone deck, crew and blacksmith materials while it runs,\n"
+         "  and charges the wallet the prices the screens show: a skill level 25.000 gold per level reached,\n"
+         "  a talent point the gold, pearls and crystals of its price table (" + ToText(P::kStartCrystals) +
+         " crystals to start), a reset 100 crystals,\n"
+         "  a deck level the gold or pearls the deck screen shows, a crew member " + ToText(P::kCrewGold) +
+         " gold; a craft takes\n"
+         "  the items and pearls its requirements name (each account starts with 3, 60, 6 and 1 of each\n"
+         "  other item) and makes nothing the client shows; a short wallet is refused with the text the\n"
+         "  client knows.\n"
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,\n"
          "fleet membership, events or other rules.";
 }

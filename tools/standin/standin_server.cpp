@@ -58,6 +58,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerPortals();
   AnswerShipyard();
   AnswerCursedCaptain();
+  AnswerProgression();
 }
 
 bool StandinServer::Start() {

@@ -23,6 +23,7 @@
 #include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
+#include "tools/standin/standin_progression.h"
 #include "tools/standin/standin_shipyard.h"
 
 namespace net {
@@ -133,6 +134,9 @@ class StandinServer {
   void SetShipHealth(int32_t health) { shipHealth_ = health; }
   // The speed every ship sails at (the default kSpeed); before Start.
   void SetShipSpeed(float speed) { shipSpeed_ = speed; }
+  // The gold every account's wallet starts with (the default
+  // Wallet::kStartGold); before any account signs in.
+  void SetStartGold(int64_t gold) { wallets_->SetStartGold(gold); }
   // A hit on a ship: its health and damage time, and death at 0.
   void Damage(game::Player& target, int32_t hasar);
   // Where a ship of `map` revives, as it starts there.
@@ -236,6 +240,10 @@ class StandinServer {
   // The shipyard and the ship tabs (standin_shipyard.cpp).
   void AnswerShipyard();
   void AnswerRankRewards();
+  // Skills, talents, the bone deck and crew, the blacksmith
+  // (standin_progression.cpp).
+  void AnswerProgression();
+  void AnswerTalents();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -264,6 +272,7 @@ class StandinServer {
   std::unique_ptr<EquipmentStore> equipment_;
   std::unique_ptr<ShipStore> ships_;
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
+  std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
 };
 
 }  // namespace standin
