@@ -8,6 +8,7 @@
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
+#include "social/social_calls.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterRemoteCalls() {
   RegisterNpcCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
+  net::RegisterCallsOnce<SocialCalls>();
 }
 
 }  // namespace game

@@ -57,6 +57,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerDeathAndRepair();
   AnswerPortals();
   AnswerShipyard();
+  AnswerSocial();
 }
 
 bool StandinServer::Start() {

@@ -23,6 +23,7 @@
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_shipyard.h"
+#include "tools/standin/standin_social.h"
 
 namespace net {
 class NetworkConnection;
@@ -227,6 +228,13 @@ class StandinServer {
   // The shipyard and the ship tabs (standin_shipyard.cpp).
   void AnswerShipyard();
   void AnswerRankRewards();
+  // The blacklist, profiles, boards and locator (standin_social.cpp).
+  void AnswerSocial();
+  game::Player* SignedInShip(int32_t playerId) const;
+  std::vector<BoardEntry> BoardEntries(int32_t kind);
+  static int32_t OwnBoardId(const game::Player& player, int32_t kind);
+  void SendProfile(game::Player& to, int32_t id);
+  void SendLocation(game::Player& to, int32_t kim);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -254,6 +262,7 @@ class StandinServer {
   std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
   std::unique_ptr<ShipStore> ships_;
+  std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
 };
 
 }  // namespace standin
