@@ -1,6 +1,5 @@
 #include "scene/social_screens.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
+#include "scene/screen_parts.h"
 #include "social/blacklist.h"
 #include "social/player_locator.h"
 #include "social/profile_screen.h"
@@ -49,29 +49,14 @@ constexpr Thresholds kAchievementThresholds[ProfileScreen::kAchievements] = {
 };
 constexpr int kFleetPictures = 12;
 
-template <class Screen>
-engine::Button& ButtonTo(SceneBuilder& b, std::string_view path, GameObject& parent, Screen& screen,
-                         std::function<void(Screen&)> run) {
-  engine::Button& button = b.Ui<engine::Button>(path, parent);
-  button.onClick.AddPersistentListener([ref = engine::Ref(&screen), run = std::move(run)] {
-    if (ref) run(*ref);
-  });
-  return button;
-}
-
-// A screen at `path` on the canvas, hidden until the button `opener` under
-// `openerParent` shows it and runs `open`; its close button hides it.
-template <class Screen>
-GameObject& Opened(SceneBuilder& b, GameObject& canvas, std::string_view path, GameObject& openerParent,
-                   std::string_view opener, Screen& screen, std::function<void(Screen&)> open = {}) {
+// A hidden screen of the game canvas that a button of the mobile interface
+// opens.
+GameObject& MobileScreen(SceneBuilder& b, GameObject& canvas, std::string_view path, std::string_view opener) {
   GameObject& panel = b.Inactive(b.Ui<engine::RectTransform>(path, canvas).gameObject());
-  ButtonTo<Screen>(b, opener, openerParent, screen, [open = std::move(open), ref = engine::Ref(&panel)](Screen& s) {
+  b.Ui<engine::Button>(opener, b.At("MobilArayuz", canvas)).onClick.AddPersistentListener([ref = engine::Ref(&panel)] {
     engine::SetActive(ref, true);
-    if (open) open(s);
   });
-  b.Ui<engine::Button>("Kapat", panel).onClick.AddPersistentListener([ref = engine::Ref(&panel)] {
-    engine::SetActive(ref, false);
-  });
+  Closes(b, "Kapat", panel);
   return panel;
 }
 
@@ -83,7 +68,7 @@ Label* Caption(SceneBuilder& b, const std::string& path, GameObject& parent, Vec
 }
 
 void BuildBlacklist(SceneBuilder& b, GameObject& canvas, BlacklistScreen& screen) {
-  GameObject& panel = Opened<BlacklistScreen>(b, canvas, "KaraListe", canvas, "KaraListeButon", screen);
+  GameObject& panel = ScreenWithOpener<BlacklistScreen>(b, canvas, "KaraListe", "KaraListeButon", screen, {});
   screen.karaListeOyuncuIDInputField = &b.Placed(b.Ui<engine::InputField>("KaraListeId", panel), {-100, 150}, {200, 30});
   ButtonTo<BlacklistScreen>(b, "KaraListeEkle", panel, screen,
                             [](BlacklistScreen& s) { s.KaraListeEkleCikar(BlacklistScreen::kAdd); });
@@ -93,8 +78,8 @@ void BuildBlacklist(SceneBuilder& b, GameObject& canvas, BlacklistScreen& screen
 }
 
 void BuildProfile(SceneBuilder& b, GameObject& canvas, ProfileScreen& screen) {
-  GameObject& panel = Opened<ProfileScreen>(b, canvas, "Profil", canvas, "ProfilButon", screen,
-                                            [](ProfileScreen& s) { s.ProfilimiGoster(); });
+  GameObject& panel = ScreenWithOpener<ProfileScreen>(b, canvas, "Profil", "ProfilButon", screen,
+                                                      [](ProfileScreen& s) { s.ProfilimiGoster(); });
   for (int slot = 0; slot < ProfileScreen::kSlots; ++slot) {
     const float row = static_cast<float>(slot % 17);
     const float column = static_cast<float>(slot / 17);
@@ -133,8 +118,8 @@ void BuildRows(SceneBuilder& b, GameObject& list, BoardRowList& rows, std::vecto
 }
 
 void BuildRankings(SceneBuilder& b, GameManager& gm, GameObject& canvas, RankingScreen& screen, GameObject& profile) {
-  GameObject& panel = Opened<RankingScreen>(b, canvas, "Siralama", canvas, "SiralamaButon", screen,
-                                            [](RankingScreen& s) { s.SiralamaSayfasiniDuzenle(); });
+  GameObject& panel = ScreenWithOpener<RankingScreen>(b, canvas, "Siralama", "SiralamaButon", screen,
+                                                      [](RankingScreen& s) { s.SiralamaSayfasiniDuzenle(); });
   if (DilSistemi* dil = gm.DilSistemiObje.get()) screen.siralamaDropDown = dil->SiralamaDropdown;
   if (auto* dropdown = screen.siralamaDropDown.get()) {
     dropdown->onValueChanged.AddPersistentListener([ref = engine::Ref(&screen)](int kind) {
@@ -192,10 +177,9 @@ void BuildLocatorLayout(SceneBuilder& b, GameObject& panel, PlayerLocator& locat
 }
 
 void BuildLocator(SceneBuilder& b, GameManager& gm, GameObject& canvas, PlayerLocator& locator) {
-  GameObject& first = Opened<PlayerLocator>(b, canvas, "Casus", canvas, "CasusButon", locator);
+  GameObject& first = ScreenWithOpener<PlayerLocator>(b, canvas, "Casus", "CasusButon", locator, {});
   BuildLocatorLayout(b, first, locator, 0, gm.casusInputField);
-  GameObject& second =
-      Opened<PlayerLocator>(b, canvas, "CasusMobil", b.At("MobilArayuz", canvas), "CasusMobilButon", locator);
+  GameObject& second = MobileScreen(b, canvas, "CasusMobil", "CasusMobilButon");
   BuildLocatorLayout(b, second, locator, 1, gm.casusInputField2);
   locator.casusKorunanId = kLocatorProtectedIds[0];
   locator.casusKorunanId2 = {kLocatorProtectedIds[1], kLocatorProtectedIds[2]};
