@@ -9,6 +9,7 @@
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
+#include "social/social_calls.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterRemoteCalls() {
   RegisterChestCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
+  net::RegisterCallsOnce<SocialCalls>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/number_text.h"
+#include "scene/social_screens.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -26,7 +27,7 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the blacklist, island owners, daily login and events but does not\n"
+         "- takes the requests for the island owners, daily login and events but does not\n"
          "  answer them yet;\n"
          "- lets every account use the assistant captain (\"(20 Days)\"); its on/off request switches the\n"
          "  ship's assistant-captain flag and answers with the new state; it stays on until switched off;\n"
@@ -105,6 +106,14 @@ std::string About() {
          "  the items and pearls its requirements name (each account starts with 3, 60, 6 and 1 of each\n"
          "  other item) and makes nothing the client shows; a short wallet is refused with the text the\n"
          "  client knows.\n"
+         "- keeps each account's blacklist (ids of its accounts, at most " + ToText(static_cast<int32_t>(SocialState::kMaxBlacklist)) + ", remove code " +
+         ToText(game::kBlacklistRemoveCode) + ");\n"
+         "  shows profiles and the ranking boards from what it knows of its accounts: experience, elite and\n"
+         "  war points, and the system ships, player ships and monsters each sank while it runs (quests, daily\n"
+         "  logins and chests count 0; the fleet boards hold its one fleet); ranks equal scores by player id;\n"
+         "- tells the locator where a signed-in ship is, as its map and grid coordinate, and answers\n"
+         "  \"offline\" for players not signed in and for the protected players " + ToText(game::kLocatorProtectedIds[0]) + ", " +
+         ToText(game::kLocatorProtectedIds[1]) + " and " + ToText(game::kLocatorProtectedIds[2]) + ".\n"
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,\n"
          "fleet membership, events or other rules.";
 }

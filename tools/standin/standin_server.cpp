@@ -59,6 +59,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerShipyard();
   AnswerCursedCaptain();
   AnswerProgression();
+  AnswerSocial();
 }
 
 bool StandinServer::Start() {

@@ -25,6 +25,7 @@
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_progression.h"
 #include "tools/standin/standin_shipyard.h"
+#include "tools/standin/standin_social.h"
 
 namespace net {
 class NetworkConnection;
@@ -244,6 +245,13 @@ class StandinServer {
   // (standin_progression.cpp).
   void AnswerProgression();
   void AnswerTalents();
+  // The blacklist, profiles, boards and locator (standin_social.cpp).
+  void AnswerSocial();
+  game::Player* SignedInShip(int32_t playerId) const;
+  std::vector<BoardEntry> BoardEntries(int32_t kind);
+  static int32_t OwnBoardId(const game::Player& player, int32_t kind);
+  void SendProfile(game::Player& to, int32_t id);
+  void SendLocation(game::Player& to, int32_t kim);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -273,6 +281,7 @@ class StandinServer {
   std::unique_ptr<ShipStore> ships_;
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
+  std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
 };
 
 }  // namespace standin
