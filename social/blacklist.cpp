@@ -43,7 +43,7 @@ void BlacklistScreen::KaraListeyeEkleOyuncu() {
 
 void BlacklistScreen::KaraListeGosterDonus(std::vector<int32_t> gelenKaraListeID) {
   std::string shown;
-  for (int32_t id : gelenKaraListeID) shown += "[" + engine::ToText(id) + "] ";
+  for (int32_t id : gelenKaraListeID) shown.append("[").append(engine::ToText(id)).append("] ");
   if (karaListeEklenenOyuncularText) karaListeEklenenOyuncularText->text = shown;
   if (GameManager* gm = GetComponent<GameManager>()) gm->karaListediOyuncular = std::move(gelenKaraListeID);
 }

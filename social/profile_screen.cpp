@@ -52,8 +52,8 @@ std::string Shown(const std::string& text, Form form) {
     case Form::AsSent: return text;
     case Form::Dotted: return GelenSayiyiNoktaliYapDondur(text);
     case Form::Cut: return engine::Utf16Substring(text, 0, kCut);
-    case Form::PercentCut: return "%" + engine::Utf16Substring(text, 0, kCut);
-    case Form::Percent: return "%" + text;
+    case Form::PercentCut: return std::string("%").append(engine::Utf16Substring(text, 0, kCut));
+    case Form::Percent: return std::string("%").append(text);
   }
   return text;
 }

@@ -29,7 +29,7 @@ TEST(SocialState, TheBlacklistTakesKnownOtherPlayersOnceUpToItsLimit) {
 
 TEST(RankBoard, RanksByScoreThenIdAndFillsEveryRowAndTheBlockAroundTheOwnRank) {
   std::vector<BoardEntry> entries;
-  for (int32_t id = 1; id <= 150; ++id) entries.push_back({"p" + std::to_string(id), id % 7, id, id % 3});
+  for (int32_t id = 1; id <= 150; ++id) entries.push_back({std::string("p").append(std::to_string(id)), id % 7, id, id % 3});
   const BoardRows top = RankBoard(entries, 6, 1);
   ASSERT_EQ(top.names.size(), 100u);
   ASSERT_EQ(top.ids.size(), 100u);
