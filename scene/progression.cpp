@@ -172,9 +172,10 @@ void BuildPurchaseNotice(SceneBuilder& b, engine::GameObject& canvas, GameManage
 }
 
 template <class C, class Open>
+// A second column of game-screen openers, beside the first at x 880.
 void HudButton(SceneBuilder& b, std::string_view name, engine::GameObject& canvas, float y, engine::GameObject& window,
                engine::Vector2 close, C& screen, Open open) {
-  Clickable(b, name, canvas, {880, y}, {100, 40}, screen,
+  Clickable(b, name, canvas, {770, y}, {100, 40}, screen,
             [window = engine::Ref<engine::GameObject>(&window), open](C& s) {
               if (window) window->SetActive(true);
               open(s);
