@@ -171,8 +171,8 @@ void BuildPurchaseNotice(SceneBuilder& b, engine::GameObject& canvas, GameManage
   Clickable(b, "Tamam", notice, {0, -60}, {140, 40}, notice, [](engine::GameObject& n) { n.SetActive(false); });
 }
 
-template <class C, class Open>
 // A second column of game-screen openers, beside the first at x 880.
+template <class C, class Open>
 void HudButton(SceneBuilder& b, std::string_view name, engine::GameObject& canvas, float y, engine::GameObject& window,
                engine::Vector2 close, C& screen, Open open) {
   Clickable(b, name, canvas, {770, y}, {100, 40}, screen,
