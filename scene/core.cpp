@@ -89,7 +89,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuid", canvas);
   b.Ui<engine::Slider>("OyuncuAdBilgileri/Slider", canvas);
   b.Add<engine::SpriteRenderer>("Plane", &ship);
-  b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
+  b.Add<engine::BoxCollider>(ship).size = {kShipBoxSize, kShipBoxSize, 1};
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
