@@ -27,6 +27,7 @@
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
+#include "scene/events.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -101,6 +102,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddSailingShipParts(b, ship);
   AddShipFeatureParts(b, ship);
   AddEconomyShipParts(b, ship);
+  AddEventShipParts(b, ship);
   return &ship;
 }
 

@@ -2,6 +2,7 @@
 
 #include "scene/core.h"
 #include "scene/economy.h"
+#include "scene/events.h"
 #include "scene/sailing.h"
 #include "scene/settings.h"
 #include "scene/ship.h"
@@ -18,6 +19,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildSailingScene(b);
   BuildShipScene(b);
   BuildEconomyScene(b);
+  BuildEventScene(b);
 }
 
 }  // namespace game
