@@ -24,6 +24,7 @@
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
+#include "scene/chests.h"
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
@@ -103,6 +104,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddShipFeatureParts(b, ship);
   AddEconomyShipParts(b, ship);
   AddEventShipParts(b, ship);
+  AddChestShipParts(b, ship);
   return &ship;
 }
 
@@ -193,6 +195,7 @@ void RegisterCoreTemplates(engine::Scene& scene) {
   RegisterEffectTemplates(scene);
   RegisterCombatTemplates(scene);
   RegisterNpcTemplates(scene);
+  RegisterChestTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();
