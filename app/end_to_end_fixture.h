@@ -161,6 +161,33 @@ class EndToEndTest : public testing::Test {
     return false;
   }
 
+  // The mate, at the start point of map 3 beside the captain, moves off
+  // and sinks it with two shots (2000 health); the captain revives, takes
+  // one more hit and repairs 2 % of 2000 once the hit is 5 s old. A press
+  // that comes too soon is ended by the server at its first tick, so it is
+  // pressed again.
+  static void SinkReviveAndRepair(ChildProcess& captain, ChildProcess& mate) {
+    ASSERT_TRUE(Repeat(mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
+    ASSERT_TRUE(mate.WaitForLine("ship: 13562, 1512", kWait));
+    ASSERT_TRUE(Repeat(mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
+    mate.WriteLine("key Q");
+    ASSERT_TRUE(captain.WaitForLine("health: 0/2000", kWait));
+    ASSERT_TRUE(captain.WaitForLine("death screen: 9", kWait));
+    ASSERT_TRUE(captain.WaitForLine("death screen: 8", kWait));
+    captain.WriteLine("press GeriDogButon");
+    ASSERT_TRUE(captain.WaitForLine("health: 2000/2000", kWait));
+    ASSERT_TRUE(captain.WaitForLine("death screen: -", kWait));
+    ASSERT_TRUE(Repeat(mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
+    ASSERT_TRUE(captain.WaitForLine("health: 1000/2000", kWait));
+    mate.WriteLine("key E");
+    bool healed = false;
+    for (int press = 0; press < 3 && !healed; ++press) {
+      captain.WriteLine("press TamirButon");
+      healed = captain.WaitForLine("health: 1040/2000", 6s).has_value();
+    }
+    ASSERT_TRUE(healed);
+  }
+
   std::filesystem::path dir;
   std::string config;
   std::string accounts;

@@ -286,31 +286,8 @@ TEST_F(EndToEndTest, ASunkShipRevivesAndRepairs) {
   const auto mate = join("mate", "sea dog", "mate.db");
   const ShowOnFailure showMate{*mate};
   ASSERT_FALSE(HasFailure());
-  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
-  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
-
-  // Two shots sink the captain; the death screen counts down.
-  ASSERT_TRUE(Repeat(*mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
-  mate->WriteLine("key Q");
-  ASSERT_TRUE(captain->WaitForLine("health: 0/2000", kWait));
-  ASSERT_TRUE(captain->WaitForLine("death screen: 9", kWait));
-  ASSERT_TRUE(captain->WaitForLine("death screen: 8", kWait));
-  captain->WriteLine("press GeriDogButon");
-  ASSERT_TRUE(captain->WaitForLine("health: 2000/2000", kWait));
-  ASSERT_TRUE(captain->WaitForLine("death screen: -", kWait));
-
-  // One more hit; the repair heals 2 % of 2000 a tick once the hit is 5 s
-  // old. A press that comes too soon is ended by the server at its first
-  // tick, so it is pressed again.
-  ASSERT_TRUE(Repeat(*mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
-  ASSERT_TRUE(captain->WaitForLine("health: 1000/2000", kWait));
-  mate->WriteLine("key E");
-  bool healed = false;
-  for (int press = 0; press < 3 && !healed; ++press) {
-    captain->WriteLine("press TamirButon");
-    healed = captain->WaitForLine("health: 1040/2000", 6s).has_value();
-  }
-  ASSERT_TRUE(healed);
+  SinkReviveAndRepair(*captain, *mate);
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(captain->WaitForLine("health: 1080/2000", kWait));
 
   for (ChildProcess* client : {captain.get(), mate.get()}) {

@@ -84,7 +84,14 @@ bool FrontEnd::PressAtWorld(engine::Vector3 world) {
   engine::Camera* camera = engine::Camera::Main(scene_);
   if (!camera) return Explain("there is no main camera to see the world through");
   const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-  return PressAt({screen.x, screen.y});
+  // A player's click there lands on whatever the screen shows on top, the
+  // joystick or the hotbar included; say so, as the world never sees it.
+  const engine::Vector2 at{screen.x, screen.y};
+  const auto hits = scene_.eventSystem().RaycastAll(at);
+  if (!hits.empty() && hits.front().gameObject) {
+    Print("click at " + PointText(at) + " falls on '" + hits.front().gameObject->name() + "'");
+  }
+  return PressAt(at);
 }
 
 bool FrontEnd::PressButton(const std::string& name) {

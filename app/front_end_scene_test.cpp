@@ -11,6 +11,7 @@
 #include "app/client_watches.h"
 #include "app/front_end.h"
 #include "app/test_lines.h"
+#include "engine/camera.h"
 #include "testing/game/connection_fixture.h"
 
 namespace app {
@@ -135,6 +136,25 @@ TEST_F(FrontEndSceneTest, ADragOnTheJoystickPansTheCamera) {
   EXPECT_FALSE(game::GameManager::gm->EkranKaydirmali);
   EXPECT_FALSE(Refused(Run("drag Joystick 400,160", 30)));
   EXPECT_TRUE(game::GameManager::gm->EkranKaydirmali) << "the camera left the ship";
+}
+
+// A world point under the joystick is clicked as a player would click it:
+// the joystick takes the press and the camera leaves the ship, which the
+// front end says, since the ship is not sent anywhere.
+TEST_F(FrontEndSceneTest, AWorldClickThatFallsOnTheJoystickSaysSo) {
+  Join();
+  SignedIn();
+  Frames(120);
+  TakeLines(out);
+  const engine::Camera* camera = engine::Camera::Main(client.scene());
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 under = camera->ScreenToWorldPoint({240, 240, 0});
+  const std::vector<std::string> lines =
+      Run("click-world " + std::to_string(under.x) + " " + std::to_string(under.y));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.ends_with(" falls on 'Joystick'"); }))
+      << testing::PrintToString(lines);
+  EXPECT_TRUE(game::GameManager::gm->EkranKaydirmali);
 }
 
 // A second refusal with the same text is news to the player all the same.

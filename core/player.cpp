@@ -11,6 +11,7 @@
 #include "economy/material_bag.h"
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
+#include "events/special_maps.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -53,6 +54,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ActiveItemsCalls::RegisterCalls(calls);
   ShipyardCalls::RegisterCalls(calls);
   RankRewardCalls::RegisterCalls(calls);
+  ShipSpecialMaps::RegisterCalls(calls);
   ShipPirateChest::RegisterCalls(calls);
   ShipCursedCaptain::RegisterCalls(calls);
   SkillCalls::RegisterCalls(calls);

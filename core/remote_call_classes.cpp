@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
+#include "events/special_maps.h"
 #include "events/chests.h"
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
@@ -24,6 +25,7 @@ void RegisterRemoteCalls() {
   RegisterChestCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
+  net::RegisterCallsOnce<SpecialMapScreens>();
   net::RegisterCallsOnce<SocialCalls>();
 }
 

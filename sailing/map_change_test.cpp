@@ -40,6 +40,21 @@ TEST_F(SailingTest, AMapChangeStopsTheShipAndItsPlanning) {
   EXPECT_EQ(ship.transform().position(), stoppedAt);
 }
 
+// The zones lie over the sea; a click inside one must still reach the sea,
+// or no ship could be sailed into a portal.
+TEST_F(SailingTest, AClickInsideAPortalZoneSailsTheShipIntoIt) {
+  const PortalZone* east = PortalAt(1, {2390, 1250, 0});
+  ASSERT_NE(east, nullptr);
+  sail = true;
+  Connect({east->centre.x - 200, east->centre.y, 0});
+  ClickAt(east->centre);
+  game_.RunFrames(2);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], CellOf(east->centre));
+  game_.RunFor(3);
+  EXPECT_TRUE(MapChangeScreens::Of(gm())->HaritaDegisButon->activeSelf());
+}
+
 class MapChangeTest : public CombatTest {
  protected:
   MapChangeScreens& maps() { return *MapChangeScreens::Of(gm()); }

@@ -70,10 +70,10 @@ const std::vector<PortalZone>& PortalZones() {
   return zones;
 }
 
-const PortalZone* PortalAt(int map, engine::Vector3 point) {
+const PortalZone* PortalAt(int map, engine::Vector3 point, engine::Vector2 reach) {
   for (const PortalZone& zone : PortalZones()) {
-    if (zone.map == map && std::fabs(point.x - zone.centre.x) <= kPortalZoneSize / 2 &&
-        std::fabs(point.y - zone.centre.y) <= kPortalZoneSize / 2) {
+    if (zone.map == map && std::fabs(point.x - zone.centre.x) <= kPortalZoneSize / 2 + reach.x &&
+        std::fabs(point.y - zone.centre.y) <= kPortalZoneSize / 2 + reach.y) {
       return &zone;
     }
   }

@@ -42,8 +42,10 @@ struct PortalZone {
 
 // The 80 zones, four per world map.
 const std::vector<PortalZone>& PortalZones();
-// The zone of `map` that holds the point, if any.
-const PortalZone* PortalAt(int map, engine::Vector3 point);
+// The zone of `map` that a box of half-size `reach` around the point
+// touches, if any: the client shows the map-change button on the same
+// contact of the ship's collider with the zone.
+const PortalZone* PortalAt(int map, engine::Vector3 point, engine::Vector2 reach = {});
 // Where a ship that used `from` lands: beside the zone of the map it leads
 // to that leads back.
 engine::Vector3 PortalLanding(const PortalZone& from);

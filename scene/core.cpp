@@ -28,6 +28,7 @@
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
+#include "scene/events.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -90,7 +91,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Ui<engine::RichText>("OyuncuAdBilgileri/oyuncuid", canvas);
   b.Ui<engine::Slider>("OyuncuAdBilgileri/Slider", canvas);
   b.Add<engine::SpriteRenderer>("Plane", &ship);
-  b.Add<engine::BoxCollider>(ship).size = {20, 20, 1};
+  b.Add<engine::BoxCollider>(ship).size = {kShipBoxSize, kShipBoxSize, 1};
   b.Add<Player>(ship);
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
@@ -102,6 +103,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddSailingShipParts(b, ship);
   AddShipFeatureParts(b, ship);
   AddEconomyShipParts(b, ship);
+  AddEventShipParts(b, ship);
   AddChestShipParts(b, ship);
   return &ship;
 }

@@ -11,6 +11,8 @@ namespace game {
 
 inline constexpr uint64_t kGameManagerSceneId = 1;
 inline constexpr std::string_view kPlayerTemplate = "Oyuncu";
+// The side of the ship's click and contact box.
+inline constexpr float kShipBoxSize = 20;
 inline constexpr std::string_view kSpeedEffectTemplate = "HizTasiEfekti";
 inline constexpr int kShipModels = 100;
 

@@ -3,6 +3,7 @@
 #include "scene/chests.h"
 #include "scene/core.h"
 #include "scene/economy.h"
+#include "scene/events.h"
 #include "scene/sailing.h"
 #include "scene/settings.h"
 #include "scene/ship.h"
@@ -19,6 +20,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildSailingScene(b);
   BuildShipScene(b);
   BuildEconomyScene(b);
+  BuildEventScene(b);
   BuildChestScene(b);
 }
 

@@ -16,6 +16,9 @@ namespace game {
 namespace {
 
 constexpr const char* kEdgeNames[] = {"Bati", "Dogu", "Guney", "Kuzey"};
+// Behind the sea ground (depth 1), so that a click inside a zone reaches the
+// sea and sails the ship in; trigger contact is on x and y alone.
+constexpr float kPortalDepth = 2;
 
 template <class F>
 engine::Button& PressCalls(SceneBuilder& b, std::string_view path, engine::GameObject& parent, GameManager& gm, F call) {
@@ -49,7 +52,7 @@ void BuildPortalZones(SceneBuilder& b) {
   for (const PortalZone& zone : PortalZones()) {
     const std::string path = "Portallar/Harita" + std::to_string(zone.map) + "/" + kEdgeNames[static_cast<int>(zone.edge)];
     engine::GameObject& object = b.Tagged(b.At(path), zone.tag);
-    object.transform().SetPosition(zone.centre);
+    object.transform().SetPosition({zone.centre.x, zone.centre.y, kPortalDepth});
     auto& trigger = b.Add<engine::BoxCollider>(object);
     trigger.size = {kPortalZoneSize, kPortalZoneSize, 1};
     trigger.isTrigger = true;

@@ -64,7 +64,12 @@ std::string About() {
          "  and bars it from moving for 5 s; a ship hit in the last " + ToText(S::kPortalHitWindow) +
          " s is refused as in battle (no level rule);\n"
          "- counts a teleport down from 15 s, one tick a second, cancelled by a hit in the last 2 s (10 s at\n"
-         "  the end); at its end it tells the client to enter the map, but serves no special map yet;\n"
+         "  the end); at its end it tells the client to enter the map;\n"
+         "- serves the special maps: the raid check says the raid is open and the player holds 40 and 60\n"
+         "  map pieces; the PVP raid map 52 is open (at its spawn point, counter 0) and the team map is not;\n"
+         "  a bonus entry puts the ship in the middle of the first free room of 56, and sends ten waves of\n"
+         "  bonus-room ships, five a wave and one in the last, each sunk ship paying 50 experience, 100 gold\n"
+         "  and 5 pearls; leaving a room or the raid map returns the ship to where it entered;\n"
          "- for a shot that sinks a ship, tells the shooter of the kill with " + ToText(S::kKillWarPoints) +
          " war points and a reward of " + ToText(S::kKillExperience) + " experience\n"
          "  and " + ToText(S::kKillPearls) + " pearls, tells the sunk player who sank it, and shows every client the kill effect;\n"

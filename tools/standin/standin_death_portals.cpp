@@ -17,6 +17,7 @@
 #include "sailing/map_layout.h"
 #include "sailing/portals.h"
 #include "sailing/repair.h"
+#include "scene/core.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -32,6 +33,10 @@ game::RepairState StateOf(const Player& ship, bool sailing, float now) {
   return {ship.Can.get(), ship.MaksCan.get(), ship.otomatikTamirMiktar, ship.oyuncupremium != 0, sailing,
           ship.SonHasarAlinanZamani, now};
 }
+
+// Half the ship's collider in the client's scene: its contact with a zone
+// shows the client the map-change button.
+constexpr engine::Vector2 kShipReach{game::kShipBoxSize / 2, game::kShipBoxSize / 2};
 
 }  // namespace
 
@@ -201,7 +206,7 @@ void StandinServer::AnswerPortals() {
     Player* ship = part.GetComponent<Player>();
     if (!ship || !ship->GirisYapildi || ship->gemiOlmeDurumu.get() != 0) return;
     const engine::Vector3 at = ship->transform().position();
-    const game::PortalZone* zone = game::PortalAt(ship->harita.get(), at);
+    const game::PortalZone* zone = game::PortalAt(ship->harita.get(), at, kShipReach);
     if (!zone) {
       engine::Log::Plain(ship->oyuncuadi.get() + " asks for a portal away from one");
       return;

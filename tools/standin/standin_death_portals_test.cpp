@@ -54,15 +54,21 @@ TEST_F(StandinDeathPortalsTest, RepairHealsTwoPercentEveryFourSecondsAndASecondP
   EXPECT_EQ(local().Can.get(), 5400);
 }
 
-TEST_F(StandinDeathPortalsTest, APortalMovesTheShipBesideTheZoneOfTheNextMapThatLeadsBack) {
+class StandinPortalTest : public StandinDeathPortalsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StandinPortalTest, APortalMovesTheShipBesideTheZoneOfTheNextMapThatLeadsBack) {
   Start(1);
   const game::PortalZone* east = game::PortalAt(1, {2390, 1250, 0});
   ASSERT_NE(east, nullptr);
   ASSERT_EQ(east->to, 2);
-  // Both copies of the ship stand in the zone, as after sailing there.
-  OnServer().transform().SetPosition(east->centre);
-  local().transform().SetPosition(east->centre);
-  local().gidilecekkonum = east->centre;
+  // Both copies of the ship stand where it sailed: its middle in the zone,
+  // or short of it with only its bow inside, which shows the button too.
+  const bool bowOnly = GetParam();
+  const engine::Vector3 at = east->centre - engine::Vector3{bowOnly ? game::kPortalZoneSize / 2 + 5 : 0, 0, 0};
+  OnServer().transform().SetPosition(at);
+  OnServer().gidileceksonkonum.Set(at);
+  local().transform().SetPosition(at);
+  local().gidilecekkonum = at;
   ASSERT_TRUE(RunUntil([&] { return Shown(maps().HaritaDegisButon); }));
   game::HaritaDegistir(*gm());
   ASSERT_TRUE(RunUntil([&] { return local().harita.get() == 2; }));
@@ -71,6 +77,9 @@ TEST_F(StandinDeathPortalsTest, APortalMovesTheShipBesideTheZoneOfTheNextMapThat
   EXPECT_EQ(game::PortalAt(2, game::PortalLanding(*east) + engine::Vector3{0, -150, 0})->tag, "isinlanmaYeri2");
   EXPECT_FALSE(Shown(maps().HaritaDegisButon)) << "it lands clear of the zone";
 }
+
+INSTANTIATE_TEST_SUITE_P(InTheZone, StandinPortalTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "BowOnly" : "Middle"; });
 
 TEST_F(StandinDeathPortalsTest, AHitDuringTheTeleportCountdownCancelsItAtTheNextTick) {
   Start(3);

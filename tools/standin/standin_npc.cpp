@@ -72,7 +72,7 @@ void StandinServer::SpawnNpcs() {
   }
 }
 
-NpcController* StandinServer::SpawnNpc(std::string_view templateName, int npcid, engine::Vector3 at) {
+NpcController* StandinServer::SpawnNpc(std::string_view templateName, int npcid, engine::Vector3 at, int map) {
   const engine::Vector3Int cell = game::FindNearestWalkableCell(*sea_, at, kSnap);
   if (!sea_->HasTile(cell)) {
     engine::Log::Plain("NPC " + std::string(templateName) + " not placed: no open sea near its spot");
@@ -84,7 +84,7 @@ NpcController* StandinServer::SpawnNpc(std::string_view templateName, int npcid,
   auto* identity = object ? object->GetComponent<net::NetworkIdentity>() : nullptr;
   if (!npc || !identity) return nullptr;
   npc->serverTilemap = sea_;
-  npc->DegiskenleriAyarla(std::string(templateName) + std::to_string(npcid), 1.0f, npcid, startMap_);
+  npc->DegiskenleriAyarla(std::string(templateName) + std::to_string(npcid), 1.0f, npcid, map ? map : startMap_);
   npc->gemiadioyuncularacik = NameOf(*npc);
   npc->gidilecekkonum = centre;
   if (npc->gidileceksonkonum) npc->gidileceksonkonum->Set(centre);
@@ -135,7 +135,9 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   if (npc->Can.get() > 0) return true;
   const std::string name = npc->gemiadioyuncularacik;
   SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
-  if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
+  if (BonusShipSunk(from, shooter, *npc)) {
+    // A bonus-room ship's reply counts its wave, and the ship leaves.
+  } else if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
     ++tally.systemShips;
     server_->Reply<&game::BotKontrol::OdulDonusu>(*bot, &from, name, Amount(bot->tpOdul), Amount(bot->paraOdul));
     server_->Broadcast<&game::BotKontrol::OdulDonusuLevelAtlamaEfekti>(*bot, engine::Ref<engine::Transform>(&shooter.transform()));

@@ -56,6 +56,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerActiveItems();
   AnswerDeathAndRepair();
   AnswerPortals();
+  AnswerSpecialMaps();
   AnswerShipyard();
   AnswerCursedCaptain();
   AnswerProgression();

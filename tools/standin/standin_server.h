@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -174,7 +175,8 @@ class StandinServer {
   // The NPCs (standin_npc.cpp): a few bots and monsters on the start map,
   // sailing, hit by cannon, firing back, sunk, rewarded and revived.
   void SpawnNpcs();
-  game::NpcController* SpawnNpc(std::string_view templateName, int npcid, engine::Vector3 at);
+  // On `map`, or the start map.
+  game::NpcController* SpawnNpc(std::string_view templateName, int npcid, engine::Vector3 at, int map = 0);
   void NpcFrame();
   // A cannon shot at an NPC; false when the target is no NPC.
   bool ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target);
@@ -263,6 +265,30 @@ class StandinServer {
   std::map<uint32_t, double> lastShot_;
   // Server time of each ship's last quick revive.
   std::map<uint32_t, double> lastQuickRevive_;
+
+  // The special maps (standin_special_maps.cpp): the raid check, the raid
+  // map 52, the team map's refusal and the bonus rooms with their waves.
+  void AnswerSpecialMaps();
+  void MoveShip(game::Player& ship, int map, engine::Vector3 at);
+  struct BonusVisit {
+    int room = 0;
+    int wave = 0;
+    int sunk = 0;
+    std::vector<engine::Ref<game::NpcController>> ships;
+  };
+  void EnterBonusRoom(game::Player& ship);
+  void SpawnBonusWave(BonusVisit& visit);
+  void ClearBonusShips(BonusVisit& visit);
+  void LeaveSpecialMap(game::Player& ship);
+  // A sunk bonus-room ship counts toward its wave; false for any other NPC.
+  bool BonusShipSunk(net::NetworkConnection& from, game::Player& shooter, game::NpcController& npc);
+  struct Return {
+    uint8_t map = 0;
+    engine::Vector3 at;
+  };
+  std::map<uint32_t, Return> returns_;
+  std::map<uint32_t, BonusVisit> visits_;
+  std::set<int> roomTaken_;
   int32_t shipHealth_ = kHealth;
   float shipSpeed_ = kSpeed;
   // Consumables by player id, and the server time of each ship's last use
