@@ -39,6 +39,8 @@ void StandinServer::AnswerSignIn() {
     player->oyuncununid.Set(account->playerId);
     player->oyuncuadi.Set(account->name);
     player->GirisYapildi = true;
+    // The deck mark beside the name shows the account's deck from the start.
+    player->oyuncununkemikguvertesi.Set(progression_->Of(account->playerId).deck);
     engine::Log::Plain(account->name + " signed in on connection " + std::to_string(from.id()));
     server_->Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*player, std::string(" "), player->transform().position(),
                                                        true, int64_t{0}, int32_t{0}, int32_t{0}, int32_t{0}, kLevel);
