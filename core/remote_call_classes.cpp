@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
+#include "events/chests.h"
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
@@ -20,6 +21,7 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<AdminPanelCalls>();
   net::RegisterCallsOnce<AdminPanel>();
   RegisterNpcCalls();
+  RegisterChestCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
   net::RegisterCallsOnce<SocialCalls>();

@@ -45,8 +45,5 @@ void StandinServer::AnswerFleetAllies() {
 void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
 void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }
 void StandinServer::AnswerEvents() { server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(Quietly); }
-void StandinServer::AnswerAssistantCaptain() {
-  server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(Quietly);
-}
 
 }  // namespace standin
