@@ -43,7 +43,12 @@ void BlacklistScreen::KaraListeyeEkleOyuncu() {
 
 void BlacklistScreen::KaraListeGosterDonus(std::vector<int32_t> gelenKaraListeID) {
   std::string shown;
-  for (int32_t id : gelenKaraListeID) shown.append("[").append(engine::ToText(id)).append("] ");
+  // Appended piece by piece, which the Release build's restrict check accepts.
+  for (int32_t id : gelenKaraListeID) {
+    shown += '[';
+    shown += engine::ToText(id);
+    shown += "] ";
+  }
   if (karaListeEklenenOyuncularText) karaListeEklenenOyuncularText->text = shown;
   if (GameManager* gm = GetComponent<GameManager>()) gm->karaListediOyuncular = std::move(gelenKaraListeID);
 }

@@ -47,13 +47,20 @@ constexpr StringSlot kStringSlots[] = {
     {&Profile::DonenKayitTarihi, 16, Form::AsSent},
 };
 
+// "%" before a text, appended, which the Release build's restrict check accepts.
+std::string Percent(std::string_view text) {
+  std::string out = "%";
+  out += text;
+  return out;
+}
+
 std::string Shown(const std::string& text, Form form) {
   switch (form) {
     case Form::AsSent: return text;
     case Form::Dotted: return GelenSayiyiNoktaliYapDondur(text);
     case Form::Cut: return engine::Utf16Substring(text, 0, kCut);
-    case Form::PercentCut: return std::string("%").append(engine::Utf16Substring(text, 0, kCut));
-    case Form::Percent: return std::string("%").append(text);
+    case Form::PercentCut: return Percent(engine::Utf16Substring(text, 0, kCut));
+    case Form::Percent: return Percent(text);
   }
   return text;
 }

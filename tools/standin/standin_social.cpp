@@ -18,6 +18,7 @@
 #include "scene/social_screens.h"
 #include "social/ranking_board.h"
 #include "social/social_calls.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -71,12 +72,11 @@ BoardRows RankBoard(std::vector<BoardEntry> entries, int32_t ownId, int32_t page
 }
 
 game::Player* StandinServer::SignedInShip(int32_t playerId) const {
-  for (size_t i = 0; auto* connection = server_->Connection(i); ++i) {
-    auto* identity = connection->identity();
-    auto* player = identity ? identity->GetComponent<game::Player>() : nullptr;
-    if (player && player->GirisYapildi && player->oyuncununid.get() == playerId) return player;
-  }
-  return nullptr;
+  game::Player* found = nullptr;
+  EachSignedIn([&](net::NetworkConnection&, game::Player& player) {
+    if (!found && player.oyuncununid.get() == playerId) found = &player;
+  });
+  return found;
 }
 
 std::vector<BoardEntry> StandinServer::BoardEntries(int32_t kind) {
