@@ -86,6 +86,17 @@ class EndToEndTest : public testing::Test {
     EXPECT_EQ(standin->WaitForExit(kWait), 0);
   }
 
+  // Whether the camera has come to rest at `where` ("x, y"), as printed so
+  // far or from now on: a click made while it still glides towards the ship
+  // after the sign-in may land elsewhere.
+  static bool CameraAt(ChildProcess& client, const std::string& where) {
+    const std::string line = "camera: " + where;
+    for (const std::string& printed : client.lines()) {
+      if (printed == line) return true;
+    }
+    return client.WaitForLine(line, kWait).has_value();
+  }
+
   // The first line from now on that holds every one of `parts`.
   static bool WaitForLineWith(ChildProcess& client, const std::vector<std::string>& parts) {
     const auto found = client.WaitForLine(
