@@ -79,7 +79,7 @@ void BuildScreen(SceneBuilder& b, engine::GameObject& canvas, AssistantCaptain& 
   engine::GameObject& screen = ScreenWithOpener<AssistantCaptain>(
       b, canvas, "AsistanKaptan", "YardimciKaptanButon", captain, [](AssistantCaptain& c) { c.YardimciKaptanBilgiGoster(); });
   b.Placed(b.Ui<engine::Image>("AsistanKaptan", canvas), {0, 0}, {600, 520});
-  b.Add<engine::Image>(b.Placed(b.Ui<engine::RectTransform>("YardimciKaptanButon", canvas), {880, -250}, {100, 40}).gameObject());
+  b.Add<engine::Image>(b.Placed(b.Ui<engine::RectTransform>("YardimciKaptanButon", canvas), {880, -500}, {100, 40}).gameObject());
   BuildToggles(b, screen, captain);
   auto& start = b.Placed(ButtonTo<AssistantCaptain>(b, "YardimciKaptanBaslatBitir", screen, captain,
                                                     [](AssistantCaptain& c) { c.YardimciKaptanBaslatBitir(); }),
