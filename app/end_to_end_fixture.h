@@ -65,10 +65,12 @@ class EndToEndTest : public testing::Test {
     return port;
   }
 
-  // Starts the server on free ports; the UDP port it found, or 0.
-  int StartServer() {
-    standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
-                                            "--udp-port", "0", "--tcp-port", "0"});
+  // Starts the server on free ports, with `extra` options; the UDP port it found, or 0.
+  int StartServer(const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> args{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                  "--udp-port",       "0",               "--tcp-port", "0"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    standin.emplace(args);
     if (!standin->started()) return 0;
     const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
     return listening ? UdpPort(*listening) : 0;

@@ -69,7 +69,8 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed,
+          const std::vector<std::pair<int, int>>& bosses, int32_t bossHealth) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -95,6 +96,8 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   standin::StandinServer server(std::move(*loaded.accounts), udp, tcp, startMap);
   server.SetShipHealth(health);
   server.SetShipSpeed(speed);
+  server.SetBossHealth(bossHealth);
+  for (const auto& [kind, map] : bosses) server.AddBoss(kind, map);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -129,6 +132,8 @@ int main(int argc, char** argv) {
   int startMap = standin::StandinServer::kMap;
   int32_t health = standin::StandinServer::kHealth;
   float speed = standin::StandinServer::kSpeed;
+  std::vector<std::pair<int, int>> bosses;
+  int32_t bossHealth = 0;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -147,6 +152,11 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 20));
   cli.add_option("--health", health, "The health every ship starts and revives with")->check(CLI::Range(1, 1000000000));
   cli.add_option("--speed", speed, "The speed every ship sails at, in units a second")->check(CLI::Range(1.0f, 1000.0f));
+  cli.add_option("--spawn-boss", bosses,
+                 "Also place a boss of this reward kind (1 map admiral ... 9 fleet baron, 10 cake) on this map: "
+                 "--spawn-boss KIND MAP, as often as wanted");
+  cli.add_option("--boss-health", bossHealth, "The health every boss starts with (0: its class's own)")
+      ->check(CLI::Range(0, 2000000000));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -169,5 +179,13 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << *invalid << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed);
+  for (const auto& [kind, map] : bosses) {
+    const bool world = (map >= 1 && map <= 20) || (map >= 51 && map <= 53);
+    if (kind < 1 || kind > 10 || !world) {
+      std::cerr << "standin-server: --spawn-boss takes a kind from 1 to 10 and a map from 1 to 20 or 51 to 53\n";
+      return 2;
+    }
+  }
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, bosses,
+               bossHealth);
 }

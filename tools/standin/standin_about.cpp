@@ -71,6 +71,13 @@ std::string About() {
          "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
          "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
          "  open-sea spot of its map and sent to every client anew;\n"
+         "- puts a map admiral of level 0 on map 1, " + ToText(S::kBossOffset.x) + ", " + ToText(S::kBossOffset.y) +
+         " from the start point, and a boss of each --spawn-boss KIND MAP\n"
+         "  at the same spot of its map, at its class's stats (or --boss-health); a boss fires back like a bot\n"
+         "  and sails straight to a point within 100 units of home every 20 to 30 s when not in combat; at 0\n"
+         "  every ship that hit it gets the boss reward line and its wallet the amounts: experience of the\n"
+         "  boss's experience factor x 1000, pearls of its pearl factor x 100, and 10 of its third item; it is\n"
+         "  removed 3 s after the kill and comes back " + ToText(S::kBossReturn) + " s later;\n"
          "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
          "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
          "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
