@@ -14,6 +14,7 @@
 #include "npc/kill_notices.h"
 #include "npc/npc_classes.h"
 #include "npc/npc_scene_data.h"
+#include "npc/npc_spawners.h"
 #include "events/special_boss_effects.h"
 
 namespace game {
@@ -140,6 +141,29 @@ void RegisterNpcTemplates(engine::Scene& scene) {
   scene.templates().Register(std::string(kNpcKillEffectTemplate), [](engine::Scene& s) {
     return Effect(s, kNpcKillEffectTemplate, NpcController::kKillEffectTime);
   });
+}
+
+void SetNpcSpawnerTemplates(NpcSpawners& s, engine::Scene& scene) {
+  const engine::Templates& t = scene.templates();
+  s.standartNPCGemi = t.Get(kBotTemplate);
+  s.haritaAmiralGemi = t.Get(kMapAdmiralTemplate);
+  s.yaratik = t.Get(kMonsterTemplate);
+  s.anahtarParcaNPCGemi = t.Get(kKeyPieceTemplate);
+  s.dragonNPC = t.Get(kDragonTemplate);
+  s.dragonAdmiral = t.Get(kDragonAdmiralTemplate);
+  s.etkinlikNPC = t.Get(kEventShipTemplate);
+  s.etkinlikAdmiral = t.Get(kEventAdmiralTemplate);
+  s.etkinlikYaratik = t.Get(kEventCreatureTemplate);
+  s.ozelEtkinlikAdmiral = t.Get(kOzelEventAdmiralTemplate);
+  s.pastaAdmiral = t.Get(kCakeTemplate);
+  s.xmasOzelEtkinlikAdmiral = t.Get(kXmasOzelEventAdmiralTemplate);
+  s.XmasEtkinlikNPC = t.Get(kXmasShipTemplate);
+  s.xmasEtkinlikAdmiral = t.Get(kXmasAdmiralTemplate);
+  s.raidMapGemi = t.Get(kRaidShipTemplate);
+  s.raidMapAdmiral = t.Get(kRaidAdmiralTemplate);
+  s.skullboneAdmiralGemi = t.Get(kSkullAdmiralTemplate);
+  s.baron = t.Get(kBaronTemplate);
+  s.bonusHaritaDusmanGemi = t.Get(kBonusShipTemplate);
 }
 
 void BuildNpcScene(SceneBuilder& b) {

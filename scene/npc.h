@@ -41,6 +41,11 @@ inline constexpr int kStandardKinds = 21, kMonsterKinds = 10;
 // Map admiral levels, Christmas admiral names.
 inline constexpr int kAdmiralLevels = 10, kXmasAdmiralNames = 48;
 
+class NpcSpawners;
+
+// The spawners' templates, from a world where RegisterNpcTemplates ran.
+void SetNpcSpawnerTemplates(NpcSpawners& spawners, engine::Scene& scene);
+
 // Both a client and a server world need them.
 void RegisterNpcTemplates(engine::Scene& scene);
 // On the client's game-wide controller, after the core scene.
