@@ -22,7 +22,10 @@
 #include "pathfinding/grid_search.h"
 #include "sailing/combat_notices.h"
 #include "sailing/map_layout.h"
+#include "npc/npc_spawners.h"
 #include "scene/npc.h"
+#include "social/chat_screen.h"
+#include "tools/standin/standin_chat.h"
 #include "texts/extra_data.h"
 #include "tools/standin/standin_server.h"
 
@@ -37,36 +40,37 @@ constexpr double kMoveEveryMin = 20, kMoveEveryMax = 30;
 constexpr int32_t kThirdItem = 10;
 constexpr float kExperiencePerFactor = 1000, kPearlsPerFactor = 100;
 
-template <class C>
-void SetUpAs(NpcController& npc, const std::string& name, int map) {
-  auto& boss = static_cast<C&>(npc);
-  if constexpr (std::is_same_v<C, game::AdmiralController>) {
-    boss.DegiskenleriAyarla(name, 0, 1, map);
-  } else if constexpr (std::is_same_v<C, game::XmasEventAdmiralKontrol>) {
-    boss.DegiskenleriAyarla(name, map, 0);
-  } else if constexpr (std::is_same_v<C, game::PastaControl>) {
-    boss.NpcController::DegiskenleriAyarla(name, 1, 0, map);
-  } else {
-    boss.DegiskenleriAyarla(name, map);
-  }
-}
+using game::NpcSpawners;
+using Place = engine::Vector3;
 
+// Each kind through its own spawner: at the stand-in's spot where the
+// spawner takes a position, else where the spawner places it.
 struct BossKind {
   int kind;
   std::string_view templateName;
-  void (*setUp)(NpcController&, const std::string&, int);
+  NpcController* (*spawn)(NpcSpawners&, const std::string&, int, Place);
 };
 constexpr BossKind kBossKinds[] = {
-    {1, game::kMapAdmiralTemplate, &SetUpAs<game::AdmiralController>},
-    {2, game::kEventAdmiralTemplate, &SetUpAs<game::EventAdmiralKontrol>},
-    {3, game::kRaidAdmiralTemplate, &SetUpAs<game::RaidAdmiralKontrol>},
-    {4, game::kSkullAdmiralTemplate, &SetUpAs<game::SkullAdmiralKontrol>},
-    {5, game::kOzelEventAdmiralTemplate, &SetUpAs<game::OzelEventAdmiralKontrol>},
-    {6, game::kXmasAdmiralTemplate, &SetUpAs<game::XmasEventAdmiralKontrol>},
-    {7, game::kXmasOzelEventAdmiralTemplate, &SetUpAs<game::XmasOzelEventAdmiralKontrol>},
-    {8, game::kDragonAdmiralTemplate, &SetUpAs<game::DragonAdmiralController>},
-    {9, game::kBaronTemplate, &SetUpAs<game::BaronKontrol>},
-    {10, game::kCakeTemplate, &SetUpAs<game::PastaControl>},
+    {1, game::kMapAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place at) { return s.DusmanAmiralUret(n, 0, 1, m, at); }},
+    {2, game::kEventAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place at) { return s.EventDusmanAmiralUret(n, m, at); }},
+    {3, game::kRaidAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place at) { return s.RaidMapDusmanAmiralUret(n, m, at); }},
+    {4, game::kSkullAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place) { return s.SkullBonesAmiralUret(n, m); }},
+    {5, game::kOzelEventAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place) { return s.OzelEventDusmanAmiralUret(n, m); }},
+    {6, game::kXmasAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place at) { return s.XmasEventDusmanAmiralUret(n, m, at); }},
+    {7, game::kXmasOzelEventAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place) { return s.XmasOzelEventDusmanAmiralUret(n, m); }},
+    {8, game::kDragonAdmiralTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place at) { return s.DragonAmiralUret(n, m, at); }},
+    {9, game::kBaronTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place at) { return s.FiloDusmanBaronUret(n, m, at); }},
+    {10, game::kCakeTemplate,
+     [](NpcSpawners& s, const std::string& n, int m, Place) { return s.PastaEventDusmanAmiralUret(n, m); }},
 };
 
 const BossKind* KindOf(int kind) {
@@ -115,27 +119,15 @@ bool StandinServer::AddBoss(int kind, int map) {
 
 NpcController* StandinServer::SpawnBoss(Npc& entry) {
   const BossKind* kind = KindOf(entry.bossKind);
+  NpcSpawners* spawners = NpcSpawners::In(server_->scene());
   const engine::Vector2 origin = game::MapOrigin(entry.bossMap);
   const engine::Vector3 wish{origin.x + kStart.x + kBossOffset.x, origin.y + kStart.y + kBossOffset.y, 0};
   const engine::Vector3Int cell = game::FindNearestWalkableCell(*sea_, wish, kSnap);
-  if (!kind || !sea_->HasTile(cell)) {
-    engine::Log::Plain("boss " + entry.templateName + " not placed: no open sea near its spot");
-    return nullptr;
-  }
-  const engine::Vector3 centre = sea_->GetCellCenterWorld(cell);
-  engine::GameObject* object = server_->scene().Instantiate(kind->templateName, centre);
-  auto* npc = object ? object->GetComponent<NpcController>() : nullptr;
-  auto* identity = object ? object->GetComponent<net::NetworkIdentity>() : nullptr;
-  if (!npc || !identity) return nullptr;
-  kind->setUp(*npc, entry.templateName, entry.bossMap);
-  if (bossHealth_ > 0) {
-    npc->maxCan.Set(bossHealth_);
-    npc->Can.Set(bossHealth_);
-  }
-  if (npc->maxCan.get() < 1) engine::Log::Plain("boss " + entry.templateName + " has no health on map " + std::to_string(entry.bossMap));
-  npc->gemiadioyuncularacik = NameOf(*npc);
-  npc->serverTilemap = sea_;
-  if (npc->syncGidilecekkonum) npc->syncGidilecekkonum->Set(centre);
+  if (!kind || !spawners) return nullptr;
+  spawningBoss_ = true;
+  NpcController* npc = kind->spawn(*spawners, entry.templateName, entry.bossMap, sea_->GetCellCenterWorld(cell));
+  spawningBoss_ = false;
+  if (!npc) return nullptr;
   npc->bossKilled = [this](NpcController& killed) {
     if (Npc* found = EntryOf(killed)) BossKilled(*found);
   };
@@ -143,13 +135,39 @@ NpcController* StandinServer::SpawnBoss(Npc& entry) {
     if (Npc* found = EntryOf(removed)) found->returnAt = server_->scene().time().timeAsDouble() + kBossReturn;
     if (auto* id = removed.GetComponent<net::NetworkIdentity>()) server_->server().Destroy(*id);
   };
-  entry.home = centre;
+  entry.home = npc->transform().position();
   entry.damagers.clear();
   entry.nextMove = server_->scene().time().timeAsDouble() + kMoveEveryMin;
   entry.returnAt = -1;
-  server_->server().Spawn(*identity, kind->templateName);
   engine::Log::Plain("boss " + npc->gemiadioyuncularacik + " waits on map " + std::to_string(entry.bossMap));
   return npc;
+}
+
+// What every spawned object gets before it leaves for the clients.
+void StandinServer::MakeSpawners() {
+  ServerGameManager* manager = Manager();
+  if (!manager) return;
+  auto* spawners = manager->gameObject().AddComponent<NpcSpawners>();
+  game::SetNpcSpawnerTemplates(*spawners, server_->scene());
+  spawners->tilemap = sea_;
+  spawners->spawn = [this](net::NetworkIdentity& identity, std::string_view templateName) {
+    if (auto* npc = identity.GetComponent<NpcController>(); npc && spawningBoss_) {
+      if (bossHealth_ > 0) {
+        npc->maxCan.Set(bossHealth_);
+        npc->Can.Set(bossHealth_);
+      }
+      npc->gemiadioyuncularacik = NameOf(*npc);
+    }
+    server_->server().Spawn(identity, templateName);
+  };
+  spawners->announce = [this](const std::string& text, int32_t type, int32_t number) {
+    if (ServerGameManager* m = Manager()) server_->Broadcast<&game::ChatScreen::DuyuruYazdir>(*m, text, type, number);
+  };
+  spawners->chat = [this](const std::string& message, const std::string& name, int32_t id) {
+    if (ServerGameManager* m = Manager()) {
+      server_->Broadcast<&game::ChatScreen::oyuncularadonensohbetveri>(*m, message, name, id);
+    }
+  };
 }
 
 StandinServer::Npc* StandinServer::EntryOf(const NpcController& npc) {

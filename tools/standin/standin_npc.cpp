@@ -74,6 +74,7 @@ void StandinServer::SpawnNpcs() {
       npcs_.push_back(std::move(entry));
     }
   }
+  MakeSpawners();
   AddBoss(1, 1);
   for (Npc& entry : npcs_) {
     if (entry.bossKind > 0 && !entry.npc) entry.npc = SpawnBoss(entry);

@@ -202,7 +202,9 @@ class StandinServer {
   void BossFrame(Npc& entry, double now);
   void FireBack(game::NpcController& npc, game::Player& foe, int32_t hasar);
   Npc* EntryOf(const game::NpcController& npc);
+  void MakeSpawners();
   int32_t bossHealth_ = 0;
+  bool spawningBoss_ = false;
   std::vector<Npc> npcs_;
   std::vector<engine::Ref<game::NpcController>> revived_;
 
