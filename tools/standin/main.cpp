@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
   int startMap = standin::StandinServer::kMap;
   int32_t health = standin::StandinServer::kHealth;
   float speed = standin::StandinServer::kSpeed;
-  std::vector<std::pair<int, int>> bosses;
+  // KIND MAP after each --spawn-boss, in one list.
+  std::vector<int> bossArgs;
   int32_t bossHealth = 0;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
@@ -152,9 +153,11 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 20));
   cli.add_option("--health", health, "The health every ship starts and revives with")->check(CLI::Range(1, 1000000000));
   cli.add_option("--speed", speed, "The speed every ship sails at, in units a second")->check(CLI::Range(1.0f, 1000.0f));
-  cli.add_option("--spawn-boss", bosses,
+  cli.add_option("--spawn-boss", bossArgs,
                  "Also place a boss of this reward kind (1 map admiral ... 9 fleet baron, 10 cake) on this map: "
-                 "--spawn-boss KIND MAP, as often as wanted");
+                 "--spawn-boss KIND MAP, as often as wanted")
+      ->expected(2)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--boss-health", bossHealth, "The health every boss starts with (0: its class's own)")
       ->check(CLI::Range(0, 2000000000));
   cli.add_option("--add-account", addAccount,
@@ -179,6 +182,8 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << *invalid << '\n';
     return 2;
   }
+  std::vector<std::pair<int, int>> bosses;
+  for (size_t i = 0; i + 1 < bossArgs.size(); i += 2) bosses.emplace_back(bossArgs[i], bossArgs[i + 1]);
   for (const auto& [kind, map] : bosses) {
     const bool world = (map >= 1 && map <= 20) || (map >= 51 && map <= 53);
     if (kind < 1 || kind > 10 || !world) {
