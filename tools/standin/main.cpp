@@ -69,7 +69,7 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed,
+          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold,
           const std::vector<std::pair<int, int>>& bosses, int32_t bossHealth) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
@@ -98,6 +98,7 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   server.SetShipSpeed(speed);
   server.SetBossHealth(bossHealth);
   for (const auto& [kind, map] : bosses) server.AddBoss(kind, map);
+  server.SetStartGold(startGold);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
   // KIND MAP after each --spawn-boss, in one list.
   std::vector<int> bossArgs;
   int32_t bossHealth = 0;
+  int64_t startGold = standin::Wallet::kStartGold;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -160,6 +162,8 @@ int main(int argc, char** argv) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--boss-health", bossHealth, "The health every boss starts with (0: its class's own)")
       ->check(CLI::Range(0, 2000000000));
+  cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
+      ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -191,6 +195,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, bosses,
-               bossHealth);
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
+               bosses, bossHealth);
 }

@@ -57,11 +57,15 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerDeathAndRepair();
   AnswerPortals();
   AnswerShipyard();
+  AnswerCursedCaptain();
+  AnswerProgression();
+  AnswerSocial();
 }
 
 bool StandinServer::Start() {
   if (!server_->server().Start()) return false;
   SpawnNpcs();
+  SpawnChests();
   return true;
 }
 
@@ -71,6 +75,7 @@ uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
 void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
   NpcFrame();
+  ChestFrame();
   server_->Frame(dt);
 }
 
