@@ -32,7 +32,7 @@ class NpcClass : public NpcController {
 
   static void RegisterCalls(net::RemoteCalls calls) {
     const NpcKind& kind = Self::Kind();
-    if (kind.routed) calls.Broadcast<&Self::RpcGulleYarat>(kind.wireClass, "RpcGulleYarat");
+    if (kind.shoots) calls.Broadcast<&Self::RpcGulleYarat>(kind.wireClass, "RpcGulleYarat");
     if (kind.reward != NpcReward::None) calls.Reply<&Self::OdulDonusu>(kind.wireClass, "OdulDonusu");
     if (kind.hasKillEffect) calls.Broadcast<&Self::OdulDonusuLevelAtlamaEfekti>(kind.wireClass, "OdulDonusuLevelAtlamaEfekti");
   }
@@ -97,6 +97,69 @@ class EtkinlikYaratikKontrol final : public NpcClass<EtkinlikYaratikKontrol> {
 };
 
 class PastaControl final : public NpcClass<PastaControl> {
+ public:
+  static const NpcKind& Kind();
+};
+
+// The bosses: each is its row and its set-up's own argument order; the
+// reward reaches the player through the player's own reply.
+template <class Self>
+class BossClass : public NpcClass<Self> {
+ public:
+  void DegiskenleriAyarla(const std::string& gelengeminame, int gelenharitakac) {
+    this->SetUpBoss(gelengeminame, 0, Self::Kind().rewardKind, gelenharitakac);
+  }
+};
+
+class AdmiralController final : public NpcClass<AdmiralController> {
+ public:
+  static const NpcKind& Kind();
+  // The map admiral's reward kind comes from its spawner.
+  void DegiskenleriAyarla(const std::string& gelengeminame, int gelennpcid, int gelenadmiralid, int gelenharitakac) {
+    SetUpBoss(gelengeminame, gelennpcid, gelenadmiralid, gelenharitakac);
+  }
+};
+
+class DragonAdmiralController final : public BossClass<DragonAdmiralController> {
+ public:
+  static const NpcKind& Kind();
+};
+
+class EventAdmiralKontrol final : public BossClass<EventAdmiralKontrol> {
+ public:
+  static const NpcKind& Kind();
+};
+
+class OzelEventAdmiralKontrol final : public BossClass<OzelEventAdmiralKontrol> {
+ public:
+  static const NpcKind& Kind();
+};
+
+class XmasOzelEventAdmiralKontrol final : public BossClass<XmasOzelEventAdmiralKontrol> {
+ public:
+  static const NpcKind& Kind();
+};
+
+class RaidAdmiralKontrol final : public BossClass<RaidAdmiralKontrol> {
+ public:
+  static const NpcKind& Kind();
+};
+
+class SkullAdmiralKontrol final : public BossClass<SkullAdmiralKontrol> {
+ public:
+  static const NpcKind& Kind();
+};
+
+class XmasEventAdmiralKontrol final : public NpcClass<XmasEventAdmiralKontrol> {
+ public:
+  static const NpcKind& Kind();
+  // The map comes before the name index.
+  void DegiskenleriAyarla(const std::string& gelengeminame, int gelenharitakac, int gelennpcid) {
+    SetUpBoss(gelengeminame, gelennpcid, Kind().rewardKind, gelenharitakac);
+  }
+};
+
+class BaronKontrol final : public BossClass<BaronKontrol> {
  public:
   static const NpcKind& Kind();
 };

@@ -47,6 +47,8 @@ inline constexpr std::string_view kNpcSlider = "OyuncuCanvas/OyuncuAdBilgileri/S
 inline constexpr std::string_view kNpcFill = "OyuncuCanvas/OyuncuAdBilgileri/Slider/Fill Area/Fill";
 inline constexpr std::string_view kNpcNameLabel = "OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi";
 inline constexpr std::string_view kNpcBurning = "default/gemiyan";
+// Every player ship carries it.
+inline constexpr std::string_view kShipTag = "oyuncunick";
 
 // The bar's colours.
 inline constexpr engine::Color kNpcBarGreen{0.35f, 1, 0, 1}, kNpcBarYellow{1, 1, 0, 1}, kNpcBarRed{1, 0, 0, 1};
@@ -71,6 +73,8 @@ class NpcController : public net::NetworkBehaviour, public ControllerHealth, pub
   static constexpr float kArrival = 0.1f;
   static constexpr float kDeathWait = 3, kAfterRevival = 1, kCombatWindow = 10;
   static constexpr int kPlacementDraws = 100;
+  // The special bosses look for the local ship this often, this near.
+  static constexpr float kBossNearbyEvery = 1.75f, kBossNearbyRange = 3000;
 
   explicit NpcController(const NpcKind& kind);
   const NpcKind& kind() const { return kind_; }
@@ -83,6 +87,9 @@ class NpcController : public net::NetworkBehaviour, public ControllerHealth, pub
   std::optional<net::SyncVar<int32_t>> npcid;
   std::optional<net::SyncVar<engine::Vector3>> gidileceksonkonum;
   std::optional<net::SyncVar<bool>> savasdurumukontrolsayacbaslatildi;
+  // The bosses' synchronised destination, `gidilecekkonum` on the wire; its
+  // handler copies it into gidilecekkonum, the point the movement step sails to.
+  std::optional<net::SyncVar<engine::Vector3>> syncGidilecekkonum;
 
   int32_t CurrentCan() const override { return Can.get(); }
   int AvatarNpcId() const override { return NpcIDCek(); }
@@ -90,13 +97,19 @@ class NpcController : public net::NetworkBehaviour, public ControllerHealth, pub
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   // Change handlers.
   void SyncGemiyiKonumaYolla(engine::Vector3 oldvalue, engine::Vector3 newvalue);
   void SavasDurumuKontrolSayacDurum(bool oldvalue, bool newvalue);
+  void SyncGemiyiHareketEttir(engine::Vector3 oldvalue, engine::Vector3 newvalue);
 
   // Display half.
   void GemiHareketEtsinSunucu();
+  // The bosses' straight line to gidilecekkonum.
+  void GemiHareketEtsinLocal();
+  // The special bosses' check for the local ship nearby.
+  engine::Routine HaritadamiBak();
   void ChangeSpriteByDirection(engine::Vector3 direction);
   void ChangeSprite(const engine::Sprite& newSprite);
   void NpcBilgileriniEslestir();
@@ -122,7 +135,14 @@ class NpcController : public net::NetworkBehaviour, public ControllerHealth, pub
   void SonSaldiranOyuncuDegerAta(engine::Ref<engine::GameObject> gelenObje);
   void GulleHasarVer(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar);
   engine::Routine GemiOldur();
+  // The combat timer: a fresh routine per 10 s cycle, or one routine
+  // looping (the Yeni form); the class's row says which its attack starts.
   engine::Routine SavasDurumuKontrolSayaci();
+  engine::Routine SavasDurumuKontrolSayaciYeni();
+  void StartCombatTimer();
+  // A boss's set-up on a fresh instance: name, level, reward kind and map,
+  // then its stats and full health; no factor is drawn.
+  void SetUpBoss(const std::string& gelengeminame, int gelennpcid, int gelenadmiralid, int gelenharitakac);
   void NpcyiYenile();
   // The server's own, outside the client.
   void Saldir() {}
@@ -133,6 +153,8 @@ class NpcController : public net::NetworkBehaviour, public ControllerHealth, pub
   std::function<void(NpcController&)> destroyOnServer;
   // Placement after revival; a server tells its clients anew.
   std::function<void(NpcController&)> revived;
+  // A boss's kill, after every ship was handed to the reward step.
+  std::function<void(NpcController&)> bossKilled;
 
   // Display fields.
   engine::Template gulle;
@@ -161,22 +183,34 @@ class NpcController : public net::NetworkBehaviour, public ControllerHealth, pub
   float saldirihizi = 4;
   int32_t LastHealt = 0;
   int32_t HaritaKac = 0;
-  int32_t tpOdul = 10;
+  // Whole amounts for the bots and creatures, the reward step's factors for the bosses.
+  float tpOdul = 10;
   int32_t paraOdul = 10;
   int32_t inciOdul = 750;
   int32_t bronzOdul = 100;
   int32_t etkinlikPuanOdul = 50;
   int32_t hasar = 10;
   int32_t yapilanBonusHarita = 1;
+  // The bosses': BossRewardKind and the values handed to the reward step.
+  int32_t Admiralid = 1;
+  float elmasOdul = 10;
+  float gercekXPOdul = 0;
   std::map<int32_t, int32_t> oyuncuHasarKaydi;
 
  private:
   void FillPictures(bool damaged);
   const std::vector<engine::Sprite>* PictureTable(bool damaged) const;
-  size_t PictureBase() const;
+  size_t PictureBase(bool damaged) const;
   void ApplyStats(const NpcStatRow& row);
+  void ApplyStats(const BossStatRow& row);
+  void BossNpcninCaniniAzalt(int32_t gelenHasar);
+  // The quiet-window test of both combat timers: true when the flag fell.
+  bool CombatEnded();
+  bool LocalShipWithin(float range) const;
 
   const NpcKind& kind_;
+  // A client's special boss that looks for the local ship.
+  bool watchesLocalShip_ = false;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/ui_slider.h"
 #include "npc/npc_controller.h"
 #include "npc/npc_scene_data.h"
+#include "events/special_boss_effects.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,34 @@ template <class T>
 T* ChildComponent(const engine::Transform& root, std::string_view path) {
   engine::Transform* at = root.Find(path);
   return at ? at->gameObject().GetComponent<T>() : nullptr;
+}
+
+struct SpriteTables {
+  NpcSpriteSet set;
+  std::vector<engine::Sprite> NpcSceneData::*intact;
+  std::vector<engine::Sprite> NpcSceneData::*damaged;
+};
+constexpr SpriteTables kSpriteSets[] = {
+    {NpcSpriteSet::Event, &NpcSceneData::eventGemiSprites, &NpcSceneData::eventGemiSpritesKirik},
+    {NpcSpriteSet::XmasEvent, &NpcSceneData::xmasEventGemiSprites, &NpcSceneData::xmasEventGemiSpritesKirik},
+    {NpcSpriteSet::Raid, &NpcSceneData::raidGemiSprites, &NpcSceneData::raidGemiSpritesKirik},
+    {NpcSpriteSet::Admiral, &NpcSceneData::admiralGemiSprites, &NpcSceneData::admiralGemiSpritesKirik},
+    {NpcSpriteSet::EventAdmiral, &NpcSceneData::eventAdmiralGemiSprites, &NpcSceneData::eventAdmiralGemiSpritesKirik},
+    {NpcSpriteSet::OzelEventAdmiral, &NpcSceneData::ozelEventAdmiralGemiSprites,
+     &NpcSceneData::ozelEventAdmiralGemiSpritesKirik},
+    {NpcSpriteSet::XmasOzelEventAdmiral, &NpcSceneData::xmasOzelEventAdmiralGemiSprites,
+     &NpcSceneData::xmasOzelEventAdmiralGemiSpritesKirik},
+    {NpcSpriteSet::RaidAdmiral, &NpcSceneData::raidAdmiralGemiSprites, &NpcSceneData::raidAdmiralGemiSpritesKirik},
+    {NpcSpriteSet::SkullboneAdmiral, &NpcSceneData::skullboneAdmiralGemiSprites,
+     &NpcSceneData::skullboneAdmiralGemiSpritesKirik},
+    {NpcSpriteSet::BaronAdmiral, &NpcSceneData::baronAdmiralGemiSprites, &NpcSceneData::baronAdmiralGemiSpritesKirik},
+};
+
+const std::vector<engine::Sprite>* SpriteSetOf(const NpcSceneData& data, NpcSpriteSet set, bool damaged) {
+  for (const SpriteTables& t : kSpriteSets) {
+    if (t.set == set) return &(data.*(damaged ? t.damaged : t.intact));
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -50,6 +79,9 @@ NpcController::NpcController(const NpcKind& kind) : Can(this, 0, 0), maxCan(this
   if (const int bit = kind.BitOf(NpcField::savasdurumukontrolsayacbaslatildi); bit >= 0) {
     savasdurumukontrolsayacbaslatildi.emplace(this, bit, false, &NpcController::SavasDurumuKontrolSayacDurum);
   }
+  if (const int bit = kind.BitOf(NpcField::gidilecekkonum); bit >= 0) {
+    syncGidilecekkonum.emplace(this, bit, engine::Vector3{}, &NpcController::SyncGemiyiHareketEttir);
+  }
 }
 
 const std::vector<engine::Sprite>* NpcController::PictureTable(bool damaged) const {
@@ -65,11 +97,7 @@ const std::vector<engine::Sprite>* NpcController::PictureTable(bool damaged) con
       return damaged ? &data->standartGemiSpritesKirik : &data->standartGemiSprites;
     }
     case NpcPictures::ClassTable:
-      if (kind_.classSprites == "eventgemi") return damaged ? &data->eventGemiSpritesKirik : &data->eventGemiSprites;
-      if (kind_.classSprites == "xmaseventgemi") {
-        return damaged ? &data->xmasEventGemiSpritesKirik : &data->xmasEventGemiSprites;
-      }
-      return damaged ? &data->raidGemiSpritesKirik : &data->raidGemiSprites;
+      return SpriteSetOf(*data, kind_.spriteSet, damaged);
     case NpcPictures::Monster:
       return &data->canavarSprites;
     default:
@@ -77,9 +105,11 @@ const std::vector<engine::Sprite>* NpcController::PictureTable(bool damaged) con
   }
 }
 
-size_t NpcController::PictureBase() const {
+size_t NpcController::PictureBase(bool damaged) const {
   const int id = NpcIDCek();
   switch (kind_.pictures) {
+    case NpcPictures::ClassTable:
+      return (damaged ? kind_.damagedByNpcid : kind_.intactByNpcid) ? static_cast<size_t>(id) * 4 : 0;
     case NpcPictures::StandardTable: return static_cast<size_t>(id) * 4;
     case NpcPictures::BonusTable:
       if (id == 9) return 340;
@@ -100,7 +130,7 @@ void NpcController::FillPictures(bool damaged) {
   const std::vector<engine::Sprite>* table = PictureTable(damaged);
   if (!table) return;
   if (kind_.pictures == NpcPictures::Monster) {
-    const size_t at = PictureBase();
+    const size_t at = PictureBase(damaged);
     if (NpcIDCek() < 0 || at >= table->size()) {
       engine::Log::Warning(name() + ": no monster picture for npcid " + std::to_string(NpcIDCek()) + ".");
       return;
@@ -108,7 +138,7 @@ void NpcController::FillPictures(bool damaged) {
     ChangeSprite((*table)[at]);
     return;
   }
-  const size_t base = PictureBase();
+  const size_t base = PictureBase(damaged);
   if (NpcIDCek() < 0 || base + 4 > table->size()) {
     engine::Log::Warning(name() + ": no ship pictures for npcid " + std::to_string(NpcIDCek()) + "; the shown one stays.");
     return;
@@ -130,9 +160,15 @@ void NpcController::Awake() {
 
 void NpcController::Start() {
   GameManager* gm = GameManager::gm.get();
-  if (gm && !serverTilemap) tilemap = gm->tilemap;
-  if (serverTilemap) tilemap = serverTilemap;
-  gidilecekkonum = transform().position();
+  if (kind_.boss) {
+    // A boss takes no tilemap and stays where it was spawned until its
+    // synchronised destination says otherwise.
+    gidilecekkonum = syncGidilecekkonum ? syncGidilecekkonum->get() : transform().position();
+  } else {
+    if (gm && !serverTilemap) tilemap = gm->tilemap;
+    if (serverTilemap) tilemap = serverTilemap;
+    gidilecekkonum = transform().position();
+  }
   if (canslider) {
     canslider->SetMaxValue(static_cast<float>(maxCan.get()));
     canslider->SetValue(static_cast<float>(Can.get()));
@@ -147,12 +183,25 @@ void NpcController::Start() {
     return;
   }
   FillPictures(false);
-  if (kind_.routed) ChangeSpriteByDirection(gidilecekkonum - transform().position());
+  if (kind_.turns) {
+    ChangeSpriteByDirection(gidilecekkonum - transform().position());
+  } else {
+    ChangeSprite(gemiSprites[0]);
+  }
+  // Only a client has a local ship to look for.
+  if (kind_.nearbyEffects && isClient()) {
+    watchesLocalShip_ = true;
+    StartCoroutine(HaritadamiBak());
+  }
 }
 
 void NpcController::Update() {
   if (gemiOldumu) return;
-  GemiHareketEtsinSunucu();
+  if (kind_.boss) {
+    GemiHareketEtsinLocal();
+  } else {
+    GemiHareketEtsinSunucu();
+  }
   // A server's own instance sails the same route, so that its range checks
   // see the ship where the clients do; the bar and sinking are the clients'.
   if (isServer() && !isClient()) return;
@@ -169,6 +218,14 @@ void NpcController::SyncGemiyiKonumaYolla(engine::Vector3, engine::Vector3) {
   if (!tilemap) tilemap = serverTilemap ? serverTilemap : gm ? gm->tilemap : nullptr;
   if (!tilemap || !gidileceksonkonum) return;
   MoveToTarget(tilemap->WorldToCell(gidileceksonkonum->get()));
+}
+
+void NpcController::SyncGemiyiHareketEttir(engine::Vector3, engine::Vector3) {
+  if (!syncGidilecekkonum) return;
+  gidilecekkonum = syncGidilecekkonum->get();
+  // The handler only ever starts a move; arrival ends it.
+  if (engine::Vector3::Distance(transform().position(), gidilecekkonum) > kArrival) route.isMoving = true;
+  ChangeSpriteByDirection(gidilecekkonum - transform().position());
 }
 
 void NpcController::MoveToTarget(engine::Vector3Int newTarget) {
@@ -203,6 +260,36 @@ void NpcController::GemiHareketEtsinSunucu() {
   ChangeSpriteByDirection(gidilecekkonum - own.position());
 }
 
+// On arrival the boss keeps the heading it showed while sailing.
+void NpcController::GemiHareketEtsinLocal() {
+  if (!route.isMoving) return;
+  engine::Transform& own = transform();
+  const float step = hiz * time().deltaTime();
+  own.SetPosition(engine::Vector3::MoveTowards(own.position(), gidilecekkonum, step));
+  if (engine::Vector3::Distance(own.position(), gidilecekkonum) >= kArrival) return;
+  route.isMoving = false;
+  own.SetPosition(gidilecekkonum);
+}
+
+bool NpcController::LocalShipWithin(float range) const {
+  const GameManager* gm = GameManager::gm.get();
+  return gm && gm->MyShip && engine::Vector3::Distance(gm->MyShip->transform().position(), transform().position()) < range;
+}
+
+// Stops with the boss: its routines end when it is hidden or destroyed.
+engine::Routine NpcController::HaritadamiBak() {
+  for (;;) {
+    co_await engine::WaitForSeconds{kBossNearbyEvery};
+    GameManager* gm = GameManager::gm.get();
+    if (gm && LocalShipWithin(kBossNearbyRange)) HalloweenBossGorduEfektleriAc(*gm, 1);
+  }
+}
+
+void NpcController::OnDestroy() {
+  GameManager* gm = GameManager::gm.get();
+  if (watchesLocalShip_ && gm && LocalShipWithin(kBossNearbyRange)) HalloweenBossGorduEfektleriAc(*gm, 0);
+}
+
 void NpcController::ChangeSpriteByDirection(engine::Vector3 direction) {
   const int k = HeadingIndex(direction);
   if (kind_.pictures == NpcPictures::Animator) {
@@ -233,6 +320,10 @@ void NpcController::NpcBilgileriniEslestir() {
     case NpcName::MonsterList: gemiadioyuncularacik = dil ? dil->CanavarAdiCek(id) : ""; break;
     case NpcName::BonusList:
       gemiadioyuncularacik = id == 9 ? "Virgo" : id == 10 ? "Leo" : dil ? dil->StandartNpcAdiCek(id) : "";
+      break;
+    case NpcName::AdmiralList: gemiadioyuncularacik = dil ? dil->AdmiralAdiCek(id) : ""; break;
+    case NpcName::SpecialEventAdmiral:
+      gemiadioyuncularacik = "Admiral " + (dil ? dil->OzelEtkinlikNpcAdiCek(id) : std::string());
       break;
   }
   if (auto* label = ChildComponent<engine::Label>(transform(), kNpcNameLabel)) label->text = gemiadioyuncularacik;

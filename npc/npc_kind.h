@@ -11,7 +11,14 @@ namespace game {
 
 // The synchronised fields an NPC class may carry; each class lists its own
 // in its wire order.
-enum class NpcField : uint8_t { Can, maxCan, npcid, gidileceksonkonum, savasdurumukontrolsayacbaslatildi };
+enum class NpcField : uint8_t {
+  Can,
+  maxCan,
+  npcid,
+  gidileceksonkonum,
+  savasdurumukontrolsayacbaslatildi,
+  gidilecekkonum,  // the bosses' synchronised destination
+};
 
 // Where the ship's heading pictures come from.
 enum class NpcPictures : uint8_t {
@@ -19,13 +26,43 @@ enum class NpcPictures : uint8_t {
   TemplateOwn,    // the template's gemiSprites, damaged anahtarParcaGemiSpritesKirik
   Animator,       // dragonAnimasyon[k] of the scene data; no sprite renderer
   BonusTable,     // player ship models 85 and 86 for npcid 9 and 10, else the standard table
-  ClassTable,     // the class's own four intact and four damaged sprites
+  ClassTable,     // the class's own sprite set (NpcSpriteSet), four per kind where indexed by npcid
   Monster,        // canavarSprites[npcid], one picture, never turned
   None,           // the template's picture, never changed
 };
 
+// The class-own sprite tables of the game-wide controller, intact and damaged.
+enum class NpcSpriteSet : uint8_t {
+  None,
+  Event,
+  XmasEvent,
+  Raid,
+  Admiral,
+  EventAdmiral,
+  OzelEventAdmiral,
+  XmasOzelEventAdmiral,
+  RaidAdmiral,
+  SkullboneAdmiral,
+  BaronAdmiral,
+};
+
 // Where the name label's text comes from.
-enum class NpcName : uint8_t { StandardList, Fixed, BonusList, MonsterList, Template };
+enum class NpcName : uint8_t {
+  StandardList,
+  Fixed,
+  BonusList,
+  MonsterList,
+  Template,
+  AdmiralList,        // AdmiralAdiCek(npcid)
+  SpecialEventAdmiral,  // "Admiral " + OzelEtkinlikNpcAdiCek(npcid)
+};
+
+// What a boss's damage intake does at the kill.
+enum class BossIntake : uint8_t {
+  None,         // the server's own logic, outside the client
+  MapCounter,   // rewards every ship; a map admiral's kill clears its map's counter
+  DragonCounter,  // rewards every ship as kind 8; clears the dragon counter of maps 17 to 20
+};
 
 // The server half's level rule.
 enum class NpcLevels : uint8_t { ByNpcid, FixedRow, ByMap, Bonus, EventFormula, Cake };
@@ -36,6 +73,16 @@ enum class NpcReward : uint8_t { None, Amounts, AmountsAndCounter, BonusProgress
 struct NpcStatRow {
   int32_t key;  // npcid, or MapNumber for the rule by map
   int32_t maxCan, tpOdul, paraOdul, hasar;
+  float menzil, saldirihizi;
+};
+
+// A boss's row: its reward values are the factors the server's reward step
+// is handed, not amounts.
+struct BossStatRow {
+  int32_t key;  // npcid, or MapNumber for the rule by map
+  int32_t maxCan;
+  float tpOdul, elmasOdul, gercekXPOdul;
+  int32_t hasar;
   float menzil, saldirihizi;
 };
 
@@ -52,11 +99,20 @@ struct NpcKind {
   NpcPictures pictures = NpcPictures::None;
   NpcName name = NpcName::Template;
   std::string_view fixedName;
-  // Sprite-table prefix of the class's own four pictures (ClassTable).
-  std::string_view classSprites;
+  // The class's own pictures (ClassTable), and whether each of its two
+  // tables holds four per npcid or one set for every npcid.
+  NpcSpriteSet spriteSet = NpcSpriteSet::None;
+  bool intactByNpcid = false, damagedByNpcid = false;
 
   // Sails routes and shoots; a creature does neither.
   bool routed = false;
+  // A boss: sails straight to its synchronised destination (when it has
+  // one), leaves the target alone and reports its kill through the
+  // player's own reward reply.
+  bool boss = false;
+  bool shoots = false;
+  // Shows its heading; a still boss always shows its first picture.
+  bool turns = false;
   bool burns = false;
   // Burning turns the damaged set by the current leg, not by the shown picture.
   bool burnFollowsLeg = false;
@@ -75,6 +131,14 @@ struct NpcKind {
   // The second word is "Pearl" in place of the first word for these npcids.
   bool pearlKinds = false;
   bool hasKillEffect = false;
+
+  // The boss's own steps: its BossRewardKind, its intake at the kill, the
+  // combat timer in loop form, and the special-boss effects near the local ship.
+  int32_t rewardKind = 0;
+  BossIntake intake = BossIntake::None;
+  bool combatTimerLoops = false;
+  bool nearbyEffects = false;
+  std::span<const BossStatRow> bossStats;
 
   NpcLevels levels = NpcLevels::FixedRow;
   std::span<const NpcStatRow> stats;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "npc/kill_notices.h"
 #include "npc/npc_classes.h"
 
 namespace game {
@@ -63,6 +64,29 @@ constexpr std::array<NpcStatRow, 1> kXmasShip = {{{0, 300000, 0, 0, 500, 80, 4}}
 constexpr std::array<NpcStatRow, 1> kEventCreature = {{{0, 50000, 0, 0, 0, 0, 0}}};
 constexpr std::array<NpcStatRow, 1> kCake = {{{0, 50000000, 2, 10, 0, 0, 0}}};
 
+constexpr std::array<F, 5> kLevelledBoss = {F::Can, F::maxCan, F::npcid, F::gidilecekkonum,
+                                            F::savasdurumukontrolsayacbaslatildi};
+constexpr std::array<F, 5> kBoss = {F::Can, F::maxCan, F::gidilecekkonum, F::savasdurumukontrolsayacbaslatildi};
+constexpr std::array<F, 5> kBossInFlight = {F::Can, F::maxCan, F::gidilecekkonum};
+
+// The bosses' reward values are the factors handed to the server's reward step.
+constexpr std::array<BossStatRow, 10> kMapAdmirals = {{
+    {0, 30000, 2.0f, 10, 0, 200, 160, 3},     {1, 75000, 2.2f, 10, 0, 400, 160, 3},
+    {2, 300000, 2.4f, 10, 0, 1000, 160, 2},   {3, 600000, 2.6f, 10, 0, 1500, 160, 2},
+    {4, 1200000, 2.8f, 10, 0, 2000, 160, 2},  {5, 2000000, 3.0f, 10, 0, 2500, 160, 2},
+    {6, 2500000, 3.2f, 10, 0, 3000, 160, 2},  {7, 3000000, 3.4f, 10, 0, 3500, 160, 2},
+    {8, 3500000, 3.6f, 10, 0, 4000, 160, 2},  {9, 4000000, 3.8f, 10, 0, 4500, 160, 2},
+}};
+constexpr std::array<BossStatRow, 1> kDragonAdmiral = {{{0, 10000000, 1.0f, 4, 0, 15000, 160, 3}}};
+constexpr std::array<BossStatRow, 1> kEventAdmiral = {{{0, 80000000, 2.0f, 0.5f, 0, 5000, 160, 2}}};
+constexpr std::array<BossStatRow, 1> kOzelEventAdmiral = {{{0, 50000000, 2.0f, 0.5f, 0, 5000, 160, 2}}};
+constexpr std::array<BossStatRow, 1> kXmasOzelEventAdmiral = {{{0, 40000000, 2.0f, 0.5f, 0, 5000, 160, 2}}};
+constexpr std::array<BossStatRow, 2> kRaidAdmirals = {{{51, 20000000, 0.75f, 4.75f, 0.25f, 2500, 160, 2},
+                                                      {52, 50000000, 0.8f, 5.2f, 0.25f, 5000, 160, 2}}};
+constexpr std::array<BossStatRow, 1> kSkullAdmiral = {{{0, 20000000, 2, 5, 0, 10000, 160, 2}}};
+constexpr std::array<BossStatRow, 1> kXmasAdmiral = {{{0, 40000000, 2, 10, 0, 5000, 160, 2}}};
+constexpr std::array<BossStatRow, 1> kBaron = {{{0, 25000000, 3.6f, 6, 0, 25000, 160, 2}}};
+
 NpcKind Ship(std::string_view wireClass, std::string_view tag, const std::array<F, 5>& fields, int count) {
   NpcKind k;
   k.wireClass = wireClass;
@@ -70,6 +94,8 @@ NpcKind Ship(std::string_view wireClass, std::string_view tag, const std::array<
   k.fields = fields;
   k.fieldCount = count;
   k.routed = true;
+  k.shoots = true;
+  k.turns = true;
   k.burns = true;
   k.explodes = true;
   k.clearsTarget = true;
@@ -88,6 +114,30 @@ NpcKind Creature(std::string_view wireClass, std::string_view tag, const std::ar
   k.hasKillEffect = true;
   k.destroyedAfterDeath = true;
   k.levels = NpcLevels::EventFormula;
+  return k;
+}
+
+// What every boss shares: straight sailing, burning, the explosion at 16
+// only near the local ship, the target left alone, removal after the kill.
+NpcKind Boss(std::string_view wireClass, std::string_view tag, const std::array<F, 5>& fields, int count,
+             NpcSpriteSet sprites, int32_t rewardKind, std::span<const BossStatRow> stats) {
+  NpcKind k;
+  k.wireClass = wireClass;
+  k.tag = tag;
+  k.fields = fields;
+  k.fieldCount = count;
+  k.boss = true;
+  k.shoots = true;
+  k.turns = true;
+  k.burns = true;
+  k.explodes = true;
+  k.explosionScale = 16;
+  k.explosionRange = 200;
+  k.destroyedAfterDeath = true;
+  k.pictures = NpcPictures::ClassTable;
+  k.spriteSet = sprites;
+  k.rewardKind = rewardKind;
+  k.bossStats = stats;
   return k;
 }
 
@@ -167,7 +217,7 @@ const NpcKind& EventBotKontrol::Kind() {
   static const NpcKind kind = [] {
     NpcKind k = Ship("EventBotKontrol", "eventnpcgemi", kShip, 4);
     k.pictures = NpcPictures::ClassTable;
-    k.classSprites = "eventgemi";
+    k.spriteSet = NpcSpriteSet::Event;
     k.clearsTarget = false;
     k.destroyedAfterDeath = true;
     k.words = {kExperienceWord, kPearlWord, kBronzeWord};
@@ -186,7 +236,7 @@ const NpcKind& XmasEventNpcKontrol::Kind() {
   static const NpcKind kind = [] {
     NpcKind k = Ship("XmasEventNpcKontrol", "xmaseventnpcgemi", kShip, 4);
     k.pictures = NpcPictures::ClassTable;
-    k.classSprites = "xmaseventgemi";
+    k.spriteSet = NpcSpriteSet::XmasEvent;
     k.clearsTarget = false;
     k.destroyedAfterDeath = true;
     k.reward = NpcReward::AmountsAndCounter;
@@ -205,7 +255,7 @@ const NpcKind& RaidMapBotKontrol::Kind() {
   static const NpcKind kind = [] {
     NpcKind k = Ship("RaidMapBotKontrol", "raidnpcgemi", kShip, 4);
     k.pictures = NpcPictures::ClassTable;
-    k.classSprites = "raidgemi";
+    k.spriteSet = NpcSpriteSet::Raid;
     k.name = NpcName::Fixed;
     k.fixedName = "Dreadnought";
     k.reward = NpcReward::AmountsAndCounter;
@@ -263,6 +313,103 @@ const NpcKind& PastaControl::Kind() {
   return kind;
 }
 
+const NpcKind& AdmiralController::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("AdmiralController", "admiralgemi", kLevelledBoss, 5, NpcSpriteSet::Admiral, 1, kMapAdmirals);
+    k.intactByNpcid = k.damagedByNpcid = true;
+    k.name = NpcName::AdmiralList;
+    k.levels = NpcLevels::ByNpcid;
+    k.intake = BossIntake::MapCounter;
+    return k;
+  }();
+  return kind;
+}
+
+const NpcKind& DragonAdmiralController::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("DragonAdmiralController", "dragonadmiral", kBoss, 4, NpcSpriteSet::None, 8, kDragonAdmiral);
+    k.pictures = NpcPictures::Animator;
+    k.burns = false;
+    k.name = NpcName::Fixed;
+    k.fixedName = "Zerezoriva";
+    k.intake = BossIntake::DragonCounter;
+    return k;
+  }();
+  return kind;
+}
+
+const NpcKind& EventAdmiralKontrol::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("EventAdmiralKontrol", "eventadmiralgemi", kBoss, 4, NpcSpriteSet::EventAdmiral, 2, kEventAdmiral);
+    k.combatTimerLoops = true;
+    return k;
+  }();
+  return kind;
+}
+
+const NpcKind& OzelEventAdmiralKontrol::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("OzelEventAdmiralKontrol", "ozeleventadmiral", kBoss, 4, NpcSpriteSet::OzelEventAdmiral, 5,
+                     kOzelEventAdmiral);
+    k.combatTimerLoops = true;
+    k.nearbyEffects = true;
+    return k;
+  }();
+  return kind;
+}
+
+const NpcKind& XmasOzelEventAdmiralKontrol::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("XmasOzelEventAdmiralKontrol", "xmasozeleventadmiral", kBoss, 4,
+                     NpcSpriteSet::XmasOzelEventAdmiral, 7, kXmasOzelEventAdmiral);
+    k.combatTimerLoops = true;
+    k.nearbyEffects = true;
+    return k;
+  }();
+  return kind;
+}
+
+const NpcKind& RaidAdmiralKontrol::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("RaidAdmiralKontrol", "raidadmiralgemi", kBoss, 4, NpcSpriteSet::RaidAdmiral, 3, kRaidAdmirals);
+    k.levels = NpcLevels::ByMap;
+    k.combatTimerLoops = true;
+    return k;
+  }();
+  return kind;
+}
+
+const NpcKind& SkullAdmiralKontrol::Kind() {
+  static const NpcKind kind = [] {
+    return Boss("SkullAdmiralKontrol", "skulladmiralgemi", kBossInFlight, 3, NpcSpriteSet::SkullboneAdmiral, 4,
+                kSkullAdmiral);
+  }();
+  return kind;
+}
+
+// Intact pictures four per name; one damaged set for every name.
+const NpcKind& XmasEventAdmiralKontrol::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("XmasEventAdmiralKontrol", "xmaseventadmiralgemi", kLevelledBoss, 5,
+                     NpcSpriteSet::XmasOzelEventAdmiral, 6, kXmasAdmiral);
+    k.intactByNpcid = true;
+    k.name = NpcName::SpecialEventAdmiral;
+    k.combatTimerLoops = true;
+    return k;
+  }();
+  return kind;
+}
+
+// Stands still and always shows its first picture.
+const NpcKind& BaronKontrol::Kind() {
+  static const NpcKind kind = [] {
+    NpcKind k = Boss("BaronKontrol", "baronadmiral", kCreature, 2, NpcSpriteSet::BaronAdmiral, 9, kBaron);
+    k.turns = false;
+    return k;
+  }();
+  return kind;
+}
+
 void RegisterNpcCalls() {
   net::RegisterCallsOnce<BotKontrol>();
   net::RegisterCallsOnce<AnahtarParcaBotKontrol>();
@@ -274,6 +421,16 @@ void RegisterNpcCalls() {
   net::RegisterCallsOnce<YaratikKontrol>();
   net::RegisterCallsOnce<EtkinlikYaratikKontrol>();
   net::RegisterCallsOnce<PastaControl>();
+  net::RegisterCallsOnce<AdmiralController>();
+  net::RegisterCallsOnce<DragonAdmiralController>();
+  net::RegisterCallsOnce<EventAdmiralKontrol>();
+  net::RegisterCallsOnce<OzelEventAdmiralKontrol>();
+  net::RegisterCallsOnce<XmasOzelEventAdmiralKontrol>();
+  net::RegisterCallsOnce<RaidAdmiralKontrol>();
+  net::RegisterCallsOnce<SkullAdmiralKontrol>();
+  net::RegisterCallsOnce<XmasEventAdmiralKontrol>();
+  net::RegisterCallsOnce<BaronKontrol>();
+  net::RegisterCallsOnce<NpcKillNotices>();
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/ui_graphics.h"
 #include "events/daily_quests.h"
 #include "moderation/anti_macro.h"
+#include "npc/kill_notices.h"
 #include "npc/npc_classes.h"
 #include "npc/npc_scene_data.h"
 #include "sailing/projectiles.h"
@@ -68,26 +69,18 @@ void NpcController::ShowCannonball(engine::Ref<engine::GameObject> Hedef, int32_
 void NpcController::ShowReward(const std::string& name, const std::vector<std::string>& amounts) {
   GameManager* gm = GameManager::gm.get();
   if (!gm) return;
-  std::vector<std::pair<std::string, std::string>> items;
+  NpcRewardItems items;
   for (size_t i = 0; i < amounts.size() && i < kind_.words.size(); ++i) {
     int word = kind_.words[i];
     if (i == 1 && kind_.pearlKinds && RewardsPearls(NpcIDCek())) word = kPearlWord;
-    if (word == kNoWord) continue;
-    items.emplace_back(amounts[i], ReadText(word));
+    if (word != kNoWord) items.emplace_back(amounts[i], word);
   }
-  gm->SonOLayYazdir(NpcRewardLine(ReadText(kRewardHead), name, items));
-  if (Player* ship = gm->MyShip.get()) {
-    if (auto* check = ship->GetComponent<AntiMacro>()) check->NpcBatirmaSayisiDegerAta(1);
-    if (auto* requests = ship->GetComponent<SignInRequests>()) requests->AltinVeElmasimiziGuncelleSQL();
-  }
-  KenarMenuGunlukGorevlerAcikmiKontrol(*gm);
+  NpcOdulunuYaz(*gm, name, items);
 }
 
 void NpcController::ShowKillCounter(int32_t gelenSayac) {
-  const GameManager* gm = GameManager::gm.get();
-  NpcSceneData* data = gm ? NpcSceneData::Of(*gm) : nullptr;
-  // The counter is shown as it comes, uncapped; widened so the last value adds one safely.
-  if (data && data->AmiralSayacText) data->AmiralSayacText->text = std::to_string(int64_t{gelenSayac} + 1) + " / 200";
+  // The counter is shown as it comes, uncapped.
+  if (GameManager* gm = GameManager::gm.get()) AmiralSayaciniYaz(*gm, gelenSayac);
 }
 
 void NpcController::ShowKillEffect(engine::Ref<engine::Transform> myShiptransform) {

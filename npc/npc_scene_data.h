@@ -32,6 +32,15 @@ class NpcSceneData : public engine::Component {
   std::vector<engine::Sprite> eventGemiSprites, eventGemiSpritesKirik;
   std::vector<engine::Sprite> xmasEventGemiSprites, xmasEventGemiSpritesKirik;
   std::vector<engine::Sprite> raidGemiSprites, raidGemiSpritesKirik;
+  // The bosses': the map admiral's four per level, the Christmas admiral's
+  // intact four per name (its damaged set is one for all), the others four.
+  std::vector<engine::Sprite> admiralGemiSprites, admiralGemiSpritesKirik;
+  std::vector<engine::Sprite> eventAdmiralGemiSprites, eventAdmiralGemiSpritesKirik;
+  std::vector<engine::Sprite> ozelEventAdmiralGemiSprites, ozelEventAdmiralGemiSpritesKirik;
+  std::vector<engine::Sprite> xmasOzelEventAdmiralGemiSprites, xmasOzelEventAdmiralGemiSpritesKirik;
+  std::vector<engine::Sprite> raidAdmiralGemiSprites, raidAdmiralGemiSpritesKirik;
+  std::vector<engine::Sprite> skullboneAdmiralGemiSprites, skullboneAdmiralGemiSpritesKirik;
+  std::vector<engine::Sprite> baronAdmiralGemiSprites, baronAdmiralGemiSpritesKirik;
   engine::Template PatlamaAnimasyonu;
   engine::Template gemiOldurmeEfektPrefap;
   engine::Ref<engine::Text> AmiralSayacText;

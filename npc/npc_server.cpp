@@ -13,6 +13,8 @@
 #include "engine/tilemap.h"
 #include "engine/time.h"
 #include "npc/npc_controller.h"
+#include "npc/npc_spawners.h"
+#include "sailing/combat_notices.h"
 #include "sailing/map_layout.h"
 
 namespace game {
@@ -20,8 +22,9 @@ namespace {
 
 constexpr float kFactorMin = 0.95f, kFactorMax = 1.05f;
 
-const NpcStatRow* RowOf(std::span<const NpcStatRow> rows, int key) {
-  for (const NpcStatRow& row : rows) {
+template <class Row>
+const Row* RowOf(std::span<const Row> rows, int key) {
+  for (const Row& row : rows) {
     if (row.key == key) return &row;
   }
   return nullptr;
@@ -38,8 +41,24 @@ void NpcController::ApplyStats(const NpcStatRow& row) {
   saldirihizi = row.saldirihizi;
 }
 
+void NpcController::ApplyStats(const BossStatRow& row) {
+  maxCan.Set(row.maxCan);
+  tpOdul = row.tpOdul;
+  elmasOdul = row.elmasOdul;
+  gercekXPOdul = row.gercekXPOdul;
+  hasar = row.hasar;
+  menzil = row.menzil;
+  saldirihizi = row.saldirihizi;
+}
+
 void NpcController::NpcninSeviyesiniAyarla() {
   NpcBilgileriniEslestir();
+  if (kind_.boss) {
+    // A level or map outside the table sets nothing beyond the name.
+    const int key = kind_.levels == NpcLevels::ByNpcid ? NpcIDCek() : kind_.levels == NpcLevels::ByMap ? HaritaKac : 0;
+    if (const BossStatRow* row = RowOf(kind_.bossStats, key)) ApplyStats(*row);
+    return;
+  }
   switch (kind_.levels) {
     case NpcLevels::ByNpcid: {
       const NpcStatRow* row = RowOf(kind_.stats, NpcIDCek());
@@ -114,12 +133,27 @@ void NpcController::DegiskenleriAyarla(const std::string& gelengeminame, float g
   if (kind_.routed) haritaOrtaNoktasi = HaritaOrtaNoktasiDondur(gelenharitakac);
 }
 
+void NpcController::SetUpBoss(const std::string& gelengeminame, int gelennpcid, int gelenadmiralid,
+                              int gelenharitakac) {
+  geminame = gelengeminame;
+  gameObject().SetName(gelengeminame);
+  if (npcid) npcid->Set(gelennpcid);
+  Admiralid = gelenadmiralid;
+  HaritaKac = gelenharitakac;
+  NpcninSeviyesiniAyarla();
+  Can.Set(maxCan.get());
+}
+
 void NpcController::SonSaldiranOyuncuDegerAta(engine::Ref<engine::GameObject> gelenObje) {
   sonsaldiranoyuncu = gelenObje;
   sonsaldiranoyuncuscript = gelenObje ? gelenObje->GetComponent<Player>() : nullptr;
 }
 
 void NpcController::NpcninCaniniAzalt(int32_t gelenHasar) {
+  if (kind_.boss) {
+    BossNpcninCaniniAzalt(gelenHasar);
+    return;
+  }
   if (kind_.levels == NpcLevels::Cake) return;
   Can.Set(Can.get() - gelenHasar);
   if (kind_.levels != NpcLevels::Bonus && sonsaldiranoyuncuscript) {
@@ -131,6 +165,28 @@ void NpcController::NpcninCaniniAzalt(int32_t gelenHasar) {
     gemiOldumu = true;
     StartCoroutine(GemiOldur());
   }
+}
+
+// Every player ship is handed to the server's reward step; who gets what is
+// the server's rule.
+void NpcController::BossNpcninCaniniAzalt(int32_t gelenHasar) {
+  if (kind_.intake == BossIntake::None) return;
+  Can.Set(Can.get() - gelenHasar);
+  if (Can.get() > 0 || gemiOldumu) return;
+  route.isMoving = false;
+  gemiOldumu = true;
+  const int32_t kind = kind_.intake == BossIntake::DragonCounter ? kind_.rewardKind : Admiralid;
+  for (engine::GameObject* ship : scene().FindGameObjectsWithTag(kShipTag)) {
+    if (auto* notices = ship->GetComponent<CombatNotices>()) {
+      notices->OdulVer(kind, HaritaKac, gemiadioyuncularacik, tpOdul, elmasOdul, 1.0f);
+    }
+  }
+  if (NpcSpawners* spawners = NpcSpawners::In(scene())) {
+    if (kind_.intake == BossIntake::MapCounter && Admiralid == 1) spawners->AdmiralOldu(HaritaKac);
+    if (kind_.intake == BossIntake::DragonCounter) spawners->DragonAdmiralOldu(HaritaKac);
+  }
+  if (bossKilled) bossKilled(*this);
+  StartCoroutine(GemiOldur());
 }
 
 void NpcController::GulleHasarVer(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar) {
@@ -170,17 +226,32 @@ void NpcController::NpcyiYenile() {
   if (revived) revived(*this);
 }
 
-engine::Routine NpcController::SavasDurumuKontrolSayaci() {
-  for (;;) {
-    LastHealt = Can.get();
-    co_await engine::WaitForSeconds{kCombatWindow};
-    if (Can.get() == LastHealt) break;
-  }
+bool NpcController::CombatEnded() {
+  if (Can.get() != LastHealt) return false;
   sonsaldiranoyuncu = nullptr;
   sonsaldiranoyuncuscript = nullptr;
   if (savasdurumukontrolsayacbaslatildi) savasdurumukontrolsayacbaslatildi->Set(false);
   hiz = kSpeed;
   route.isMoving = true;
+  return true;
+}
+
+engine::Routine NpcController::SavasDurumuKontrolSayaci() {
+  LastHealt = Can.get();
+  co_await engine::WaitForSeconds{kCombatWindow};
+  if (!CombatEnded()) StartCoroutine(SavasDurumuKontrolSayaci());
+}
+
+engine::Routine NpcController::SavasDurumuKontrolSayaciYeni() {
+  for (;;) {
+    LastHealt = Can.get();
+    co_await engine::WaitForSeconds{kCombatWindow};
+    if (CombatEnded()) co_return;
+  }
+}
+
+void NpcController::StartCombatTimer() {
+  StartCoroutine(kind_.combatTimerLoops ? SavasDurumuKontrolSayaciYeni() : SavasDurumuKontrolSayaci());
 }
 
 }  // namespace game

@@ -11,8 +11,11 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_slider.h"
 #include "net/network_identity.h"
+#include "npc/kill_notices.h"
 #include "npc/npc_classes.h"
 #include "npc/npc_scene_data.h"
+#include "npc/npc_spawners.h"
+#include "events/special_boss_effects.h"
 
 namespace game {
 namespace {
@@ -65,6 +68,18 @@ void Register(engine::Scene& scene, std::string_view name, std::function<void(Sc
   });
 }
 
+// A boss template whose label the controller leaves as the template writes it.
+template <class C>
+void RegisterBoss(engine::Scene& scene, std::string_view name, std::string_view label = {}) {
+  const std::string text(label);
+  Register(scene, name, [text](SceneBuilder& b, engine::GameObject& npc) {
+    if (C::Kind().pictures == NpcPictures::Animator) b.Add<engine::Animator>(b.At("default", npc));
+    NpcShip<C>(b, npc);
+    if (text.empty()) return;
+    if (auto* shown = b.At("OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi", npc).GetComponent<engine::Label>()) shown->text = text;
+  }, C::Kind().tag, C::Kind().pictures != NpcPictures::Animator);
+}
+
 engine::GameObject* Effect(engine::Scene& s, std::string_view name, float lifetime) {
   engine::GameObject* root = s.CreateObject(std::string(name));
   auto* particles = root->AddComponent<engine::ParticleSystem>();
@@ -112,11 +127,43 @@ void RegisterNpcTemplates(engine::Scene& scene) {
     b.Add<PastaControl>(npc);
     if (auto* label = b.At("OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi", npc).GetComponent<engine::Label>()) label->text = "Cake";
   }, PastaControl::Kind().tag);
+  RegisterBoss<AdmiralController>(scene, kMapAdmiralTemplate);
+  RegisterBoss<DragonAdmiralController>(scene, kDragonAdmiralTemplate);
+  RegisterBoss<EventAdmiralKontrol>(scene, kEventAdmiralTemplate, "Admiral Jack");
+  RegisterBoss<OzelEventAdmiralKontrol>(scene, kOzelEventAdmiralTemplate, "Admiral Celeste");
+  RegisterBoss<XmasOzelEventAdmiralKontrol>(scene, kXmasOzelEventAdmiralTemplate, "Snowman");
+  RegisterBoss<RaidAdmiralKontrol>(scene, kRaidAdmiralTemplate, "Admiral Dreadnought");
+  RegisterBoss<SkullAdmiralKontrol>(scene, kSkullAdmiralTemplate, "Admiral Skull");
+  RegisterBoss<XmasEventAdmiralKontrol>(scene, kXmasAdmiralTemplate);
+  RegisterBoss<BaronKontrol>(scene, kBaronTemplate, "Baron");
   scene.templates().Register(std::string(kNpcExplosionTemplate),
                              [](engine::Scene& s) { return Effect(s, kNpcExplosionTemplate, kExplosionTime); });
   scene.templates().Register(std::string(kNpcKillEffectTemplate), [](engine::Scene& s) {
     return Effect(s, kNpcKillEffectTemplate, NpcController::kKillEffectTime);
   });
+}
+
+void SetNpcSpawnerTemplates(NpcSpawners& s, engine::Scene& scene) {
+  const engine::Templates& t = scene.templates();
+  s.standartNPCGemi = t.Get(kBotTemplate);
+  s.haritaAmiralGemi = t.Get(kMapAdmiralTemplate);
+  s.yaratik = t.Get(kMonsterTemplate);
+  s.anahtarParcaNPCGemi = t.Get(kKeyPieceTemplate);
+  s.dragonNPC = t.Get(kDragonTemplate);
+  s.dragonAdmiral = t.Get(kDragonAdmiralTemplate);
+  s.etkinlikNPC = t.Get(kEventShipTemplate);
+  s.etkinlikAdmiral = t.Get(kEventAdmiralTemplate);
+  s.etkinlikYaratik = t.Get(kEventCreatureTemplate);
+  s.ozelEtkinlikAdmiral = t.Get(kOzelEventAdmiralTemplate);
+  s.pastaAdmiral = t.Get(kCakeTemplate);
+  s.xmasOzelEtkinlikAdmiral = t.Get(kXmasOzelEventAdmiralTemplate);
+  s.XmasEtkinlikNPC = t.Get(kXmasShipTemplate);
+  s.xmasEtkinlikAdmiral = t.Get(kXmasAdmiralTemplate);
+  s.raidMapGemi = t.Get(kRaidShipTemplate);
+  s.raidMapAdmiral = t.Get(kRaidAdmiralTemplate);
+  s.skullboneAdmiralGemi = t.Get(kSkullAdmiralTemplate);
+  s.baron = t.Get(kBaronTemplate);
+  s.bonusHaritaDusmanGemi = t.Get(kBonusShipTemplate);
 }
 
 void BuildNpcScene(SceneBuilder& b) {
@@ -134,6 +181,22 @@ void BuildNpcScene(SceneBuilder& b) {
   data.xmasEventGemiSpritesKirik = Sprites("xmaseventgemi_kirik", 4);
   data.raidGemiSprites = Sprites("raidgemi", 4);
   data.raidGemiSpritesKirik = Sprites("raidgemi_kirik", 4);
+  data.admiralGemiSprites = Sprites("admiralgemi", kAdmiralLevels * 4);
+  data.admiralGemiSpritesKirik = Sprites("admiralgemi_kirik", kAdmiralLevels * 4);
+  data.eventAdmiralGemiSprites = Sprites("eventadmiral", 4);
+  data.eventAdmiralGemiSpritesKirik = Sprites("eventadmiral_kirik", 4);
+  data.ozelEventAdmiralGemiSprites = Sprites("ozeleventadmiral", 4);
+  data.ozelEventAdmiralGemiSpritesKirik = Sprites("ozeleventadmiral_kirik", 4);
+  data.xmasOzelEventAdmiralGemiSprites = Sprites("xmasadmiral", kXmasAdmiralNames * 4);
+  data.xmasOzelEventAdmiralGemiSpritesKirik = Sprites("xmasadmiral_kirik", 4);
+  data.raidAdmiralGemiSprites = Sprites("raidadmiral", 4);
+  data.raidAdmiralGemiSpritesKirik = Sprites("raidadmiral_kirik", 4);
+  data.skullboneAdmiralGemiSprites = Sprites("skulladmiral", 4);
+  data.skullboneAdmiralGemiSpritesKirik = Sprites("skulladmiral_kirik", 4);
+  data.baronAdmiralGemiSprites = Sprites("baron", 4);
+  data.baronAdmiralGemiSpritesKirik = Sprites("baron_kirik", 4);
+  b.Add<SpecialBossEffects>(gm->gameObject());
+  b.Add<NpcKillNotices>(gm->gameObject());
   data.PatlamaAnimasyonu = b.scene().templates().Get(kNpcExplosionTemplate);
   data.gemiOldurmeEfektPrefap = b.scene().templates().Get(kNpcKillEffectTemplate);
   engine::GameObject& canvas = gm->oyunicicanvas ? *gm->oyunicicanvas : b.At("OyunIciCanvas");

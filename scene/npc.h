@@ -22,6 +22,15 @@ inline constexpr std::string_view kRaidShipTemplate = "RaidMapBotGemi";
 inline constexpr std::string_view kMonsterTemplate = "Yaratik";
 inline constexpr std::string_view kEventCreatureTemplate = "EtkinlikYaratik";
 inline constexpr std::string_view kCakeTemplate = "Pasta";
+inline constexpr std::string_view kMapAdmiralTemplate = "HaritaAmiralGemi";
+inline constexpr std::string_view kDragonAdmiralTemplate = "DragonAdmiral";
+inline constexpr std::string_view kEventAdmiralTemplate = "EtkinlikAdmiral";
+inline constexpr std::string_view kOzelEventAdmiralTemplate = "OzelEtkinlikAdmiral";
+inline constexpr std::string_view kXmasOzelEventAdmiralTemplate = "XmasOzelEtkinlikAdmiral";
+inline constexpr std::string_view kRaidAdmiralTemplate = "RaidMapAdmiral";
+inline constexpr std::string_view kSkullAdmiralTemplate = "SkullboneAdmiralGemi";
+inline constexpr std::string_view kXmasAdmiralTemplate = "XmasEtkinlikAdmiral";
+inline constexpr std::string_view kBaronTemplate = "Baron";
 inline constexpr std::string_view kNpcExplosionTemplate = "PatlamaAnimasyonu";
 inline constexpr std::string_view kNpcKillEffectTemplate = "GemiOldurmeEfekti";
 // The NPC cannonball: the first projectile.
@@ -29,6 +38,13 @@ inline constexpr std::string_view kNpcCannonballTemplate = "Gulle0";
 
 // Standard kinds, monster kinds.
 inline constexpr int kStandardKinds = 21, kMonsterKinds = 10;
+// Map admiral levels, Christmas admiral names.
+inline constexpr int kAdmiralLevels = 10, kXmasAdmiralNames = 48;
+
+class NpcSpawners;
+
+// The spawners' templates, from a world where RegisterNpcTemplates ran.
+void SetNpcSpawnerTemplates(NpcSpawners& spawners, engine::Scene& scene);
 
 // Both a client and a server world need them.
 void RegisterNpcTemplates(engine::Scene& scene);

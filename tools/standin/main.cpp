@@ -69,7 +69,8 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold,
+          const std::vector<std::pair<int, int>>& bosses, int32_t bossHealth) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -95,6 +96,8 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   standin::StandinServer server(std::move(*loaded.accounts), udp, tcp, startMap);
   server.SetShipHealth(health);
   server.SetShipSpeed(speed);
+  server.SetBossHealth(bossHealth);
+  for (const auto& [kind, map] : bosses) server.AddBoss(kind, map);
   server.SetStartGold(startGold);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
@@ -130,6 +133,9 @@ int main(int argc, char** argv) {
   int startMap = standin::StandinServer::kMap;
   int32_t health = standin::StandinServer::kHealth;
   float speed = standin::StandinServer::kSpeed;
+  // KIND MAP after each --spawn-boss, in one list.
+  std::vector<int> bossArgs;
+  int32_t bossHealth = 0;
   int64_t startGold = standin::Wallet::kStartGold;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
@@ -149,6 +155,13 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 20));
   cli.add_option("--health", health, "The health every ship starts and revives with")->check(CLI::Range(1, 1000000000));
   cli.add_option("--speed", speed, "The speed every ship sails at, in units a second")->check(CLI::Range(1.0f, 1000.0f));
+  cli.add_option("--spawn-boss", bossArgs,
+                 "Also place a boss of this reward kind (1 map admiral ... 9 fleet baron, 10 cake) on this map: "
+                 "--spawn-boss KIND MAP, as often as wanted")
+      ->expected(2)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  cli.add_option("--boss-health", bossHealth, "The health every boss starts with (0: its class's own)")
+      ->check(CLI::Range(0, 2000000000));
   cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
       ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
   cli.add_option("--add-account", addAccount,
@@ -173,5 +186,15 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << *invalid << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold);
+  std::vector<std::pair<int, int>> bosses;
+  for (size_t i = 0; i + 1 < bossArgs.size(); i += 2) bosses.emplace_back(bossArgs[i], bossArgs[i + 1]);
+  for (const auto& [kind, map] : bosses) {
+    const bool world = (map >= 1 && map <= 20) || (map >= 51 && map <= 53);
+    if (kind < 1 || kind > 10 || !world) {
+      std::cerr << "standin-server: --spawn-boss takes a kind from 1 to 10 and a map from 1 to 20 or 51 to 53\n";
+      return 2;
+    }
+  }
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
+               bosses, bossHealth);
 }

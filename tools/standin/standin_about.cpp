@@ -80,6 +80,13 @@ std::string About() {
          "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
          "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
          "  open-sea spot of its map and sent to every client anew;\n"
+         "- puts a map admiral of level 0 on map 1, " + ToText(S::kBossOffset.x) + ", " + ToText(S::kBossOffset.y) +
+         " from the start point, and a boss of each --spawn-boss KIND MAP\n"
+         "  at the same spot of its map, at its class's stats (or --boss-health); a boss fires back like a bot\n"
+         "  and sails straight to a point within 100 units of home every 20 to 30 s when not in combat; at 0\n"
+         "  every ship that hit it gets the boss reward line and its wallet the amounts: experience of the\n"
+         "  boss's experience factor x 1000, pearls of its pearl factor x 100, and 10 of its third item; it is\n"
+         "  removed 3 s after the kill and comes back " + ToText(S::kBossReturn) + " s later;\n"
          "- puts a standard, an event, a fortune and a pirate chest near the start point; the first ship\n"
          "  within " + ToText(static_cast<int32_t>(ChestState::kTouch)) + " units opens one and gets its reward in the wallet (a standard chest's tier\n"
          "  rolled 0 to 99 gives " + ToText(ChestState::kTierGold[0]) + ", " + ToText(ChestState::kTierGold[1]) + " or " +

@@ -45,7 +45,7 @@ constexpr float kWander = 150;
 constexpr double kMoveEveryMin = 8, kMoveEveryMax = 15;
 constexpr int kSnap = 10;
 
-std::string Amount(int32_t value) { return std::to_string(value); }
+std::string Amount(float value) { return std::to_string(static_cast<int64_t>(value)); }
 
 // The name the killer's reward names, from the client's own English lists.
 std::string NameOf(const NpcController& npc) {
@@ -67,8 +67,17 @@ void StandinServer::SpawnNpcs() {
   for (const Placement& p : kNpcs) {
     const engine::Vector3 at = start + p.offset;
     if (NpcController* npc = SpawnNpc(p.templateName, p.npcid, at)) {
-      npcs_.push_back({npc, std::string(p.templateName), npc->transform().position()});
+      Npc entry;
+      entry.npc = npc;
+      entry.templateName = std::string(p.templateName);
+      entry.home = npc->transform().position();
+      npcs_.push_back(std::move(entry));
     }
+  }
+  MakeSpawners();
+  AddBoss(1, 1);
+  for (Npc& entry : npcs_) {
+    if (entry.bossKind > 0 && !entry.npc) entry.npc = SpawnBoss(entry);
   }
 }
 
@@ -121,9 +130,14 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   if (npc->savasdurumukontrolsayacbaslatildi && !npc->savasdurumukontrolsayacbaslatildi->get()) {
     npc->savasdurumukontrolsayacbaslatildi->Set(true);
     npc->SavasDurumuKontrolSayacDurum(false, true);
-    npc->StartCoroutine(npc->SavasDurumuKontrolSayaci());
+    npc->StartCombatTimer();
   }
-  npc->NpcninCaniniAzalt(hasar);
+  Npc* entry = EntryOf(*npc);
+  if (entry && entry->bossKind > 0) {
+    BossHit(*entry, shooter, hasar);
+  } else {
+    npc->NpcninCaniniAzalt(hasar);
+  }
   engine::Log::Plain(shooter.oyuncuadi.get() + " hits " + npc->gemiadioyuncularacik + " for " +
                      std::to_string(hasar) + ", " + std::to_string(npc->Can.get()) + " left");
   if (cannon) {
@@ -132,7 +146,7 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
                                                          engine::Ref<engine::GameObject>(&shooter.gameObject()));
     server_->Reply<&game::CannonFire::GulleYaratGeriDonus>(shooter);
   }
-  if (npc->Can.get() > 0) return true;
+  if (npc->Can.get() > 0 || (entry && entry->bossKind > 0)) return true;
   const std::string name = npc->gemiadioyuncularacik;
   SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
   if (BonusShipSunk(from, shooter, *npc)) {
@@ -160,8 +174,9 @@ void StandinServer::NpcFrame() {
   }
   const double now = server_->scene().time().timeAsDouble();
   for (Npc& entry : npcs_) {
+    if (entry.bossKind > 0) BossFrame(entry, now);
     NpcController* npc = entry.npc.get();
-    if (!npc || npc->gemiOldumu || !npc->kind().routed) continue;
+    if (!npc || npc->gemiOldumu || !npc->kind().shoots) continue;
     const bool fighting = npc->savasdurumukontrolsayacbaslatildi && npc->savasdurumukontrolsayacbaslatildi->get();
     game::Player* foe = npc->sonsaldiranoyuncuscript.get();
     if (fighting && foe && now >= entry.nextShot && foe->Can.get() > 1 &&
@@ -169,12 +184,9 @@ void StandinServer::NpcFrame() {
       entry.nextShot = now + npc->saldirihizi;
       const int32_t hasar = std::min(npc->hasar, foe->Can.get() - 1);
       npc->GulleHasarVer(&foe->gameObject(), hasar);
-      if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
-        server_->Broadcast<&game::BotKontrol::RpcGulleYarat>(*bot, engine::Ref<engine::GameObject>(&foe->gameObject()),
-                                                             hasar, false);
-      }
+      FireBack(*npc, *foe, hasar);
     }
-    if (fighting || now < entry.nextMove) continue;
+    if (fighting || now < entry.nextMove || entry.bossKind > 0) continue;
     entry.nextMove = now + engine::Random::Range(static_cast<float>(kMoveEveryMin), static_cast<float>(kMoveEveryMax));
     const engine::Vector3 wish = entry.home + engine::Vector3{engine::Random::Range(-kWander, kWander),
                                                               engine::Random::Range(-kWander, kWander), 0};

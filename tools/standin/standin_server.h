@@ -149,6 +149,15 @@ class StandinServer {
   // Sends the account's four balances to its ship.
   void SendWallet(game::Player& player);
   Equipment& equipment(int32_t playerId) { return equipment_->Of(playerId); }
+  // A boss of BossRewardKind 1 to 10 on `map`, beside the map admiral of
+  // map 1 that is always there; before Start. False for an unknown kind.
+  bool AddBoss(int kind, int map);
+  // The health every boss starts with (0: its class's own); before Start.
+  void SetBossHealth(int32_t health) { bossHealth_ = health; }
+  // A boss comes back this long after it was removed.
+  static constexpr double kBossReturn = 30;
+  // Where a boss waits on its map, from the start point.
+  static constexpr engine::Vector3 kBossOffset{-20, -90, 0};
 
  private:
   void PrepareShip(engine::GameObject& ship) const;
@@ -195,7 +204,23 @@ class StandinServer {
     engine::Vector3 home;
     double nextMove = 0;
     double nextShot = 0;
+    // A boss: its reward kind and map, the ships that hit it, and when it
+    // comes back once removed.
+    int bossKind = 0;
+    int bossMap = 0;
+    std::vector<uint32_t> damagers;
+    double returnAt = -1;
   };
+  // The bosses (standin_bosses.cpp).
+  game::NpcController* SpawnBoss(Npc& entry);
+  void BossHit(Npc& entry, game::Player& shooter, int32_t hasar);
+  void BossKilled(Npc& entry);
+  void BossFrame(Npc& entry, double now);
+  void FireBack(game::NpcController& npc, game::Player& foe, int32_t hasar);
+  Npc* EntryOf(const game::NpcController& npc);
+  void MakeSpawners();
+  int32_t bossHealth_ = 0;
+  bool spawningBoss_ = false;
   std::vector<Npc> npcs_;
   std::vector<engine::Ref<game::NpcController>> revived_;
 

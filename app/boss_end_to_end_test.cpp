@@ -1,0 +1,30 @@
+// The map admiral of the stand-in server, fought from the terminal.
+#include "app/end_to_end_fixture.h"
+
+namespace app {
+namespace {
+
+// The admiral waits 20 west and 90 south of the start; with its health cut
+// to two shots the player picks it, fires twice and reads the boss reward.
+TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer({"--boss-health", "1500"});
+  ASSERT_GT(port, 0);
+  const auto client = Join(std::to_string(port), "captain", "\"sea salt\"");
+  const ShowOnFailure show{*client};
+  ASSERT_TRUE(WaitForLineWith(*client, {"npcs: ", "Admiral Bobby"}));
+  ASSERT_TRUE(Repeat(*client, "click-world 1480 1410", "target health: 1500/1500", "off the screen"));
+  client->WriteLine("key Q");
+  EXPECT_TRUE(client->WaitForLine("target health: 500/1500", kWait));
+  EXPECT_TRUE(client->WaitForLine(
+      [](const std::string& line) {
+        return line == "logbook popup: You have sunk a Admiral Bobby and received: 2000 Experience Point, 1000 Pearl";
+      },
+      kWait));
+  client->WriteLine("quit");
+  EXPECT_EQ(client->WaitForExit(kWait), 0);
+  StopServer();
+}
+
+}  // namespace
+}  // namespace app
