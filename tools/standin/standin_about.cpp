@@ -30,12 +30,13 @@ std::string About() {
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
-         "  and 1000 cannonballs; sells consumables, bag items (at the prices the bag shows) and\n"
+         "  and the consumables below; sells consumables, bag items (at the prices the bag shows) and\n"
          "  premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
          "  accepts the gift code and the event code of its accounts file's [codes] table (gift = \"...\",\n"
          "  event = \"#...\") once per account: " + ToText(S::kGiftGold) + " gold and " + ToText(S::kGiftPearls) +
          " pearls, or " + ToText(S::kEventBronze) + " bronze and " + ToText(S::kEventFlameBalls) + " flame cannonballs;\n"
-         "- keeps the seventeen consumables of each account while it runs, starting from a few of each;\n"
+         "- keeps the seventeen consumables of each account in its wallet, from 1000 cannonballs and a few\n"
+         "  of each other kind, so the market, the bag, the codes and the hotbar count the same amounts;\n"
          "  a heal (+" + ToText(S::kHealAmount) + " health), speed stone, range item or unstoppable takes one when the\n"
          "  skill's cooldown is over; gunpowder and shield switch on while one is left; a rocket (" +
          ToText(S::kRocketDamage) + ") or Elmo's\n"

@@ -99,9 +99,8 @@ class StandinServer {
   static constexpr int32_t kKillExperience = 100;
   static constexpr int32_t kKillPearls = 10;
   static constexpr int32_t kKillRewardKind = 1;
-  // The consumables, by MaterialId: what every account starts with, and the
-  // rules of their use (our choice; the cooldowns are the client's).
-  static constexpr std::array<int32_t, 17> kStartAmounts = {1000, 50, 20, 20, 5, 5, 3, 3, 5, 1, 2, 10, 10, 10, 2, 2, 10};
+  // The rules of the consumables' use (our choice; the cooldowns are the
+  // client's). The amounts are the wallet's.
   static constexpr int32_t kHealAmount = 5000;
   static constexpr int32_t kRocketDamage = 5000;
   static constexpr int32_t kElmosFireDamage = 2000;
@@ -194,14 +193,12 @@ class StandinServer {
   void AnswerDailyLogin();
   void AnswerEvents();
   void AnswerAssistantCaptain();
-  // The consumables (standin_hotbar.cpp).
-  struct Consumables {
-    std::array<int32_t, 17> amounts{};
+  // The consumables (standin_hotbar.cpp); their amounts are the wallet's.
+  struct Toggles {
     bool gunpowderOn = false;
     bool shieldOn = false;
-    std::vector<std::string> Texts() const;
   };
-  Consumables& ConsumablesOf(const game::Player& ship);
+  int64_t& AmountOf(const game::Player& ship, int materialId);
   bool Use(game::Player& ship, int materialId, double cooldown);
   game::Player* ShotTarget(const game::Player& shooter, const engine::Ref<engine::GameObject>& Hedef,
                            float range) const;
@@ -240,9 +237,9 @@ class StandinServer {
   std::map<uint32_t, double> lastQuickRevive_;
   int32_t shipHealth_ = kHealth;
   float shipSpeed_ = kSpeed;
-  // Consumables by player id, and the server time of each ship's last use
-  // of each, by its network id and MaterialId.
-  std::map<int32_t, Consumables> consumables_;
+  // The two toggles by player id, and the server time of each ship's last
+  // use of each consumable, by its network id and MaterialId.
+  std::map<int32_t, Toggles> toggles_;
   std::map<std::pair<uint32_t, int>, double> lastUse_;
   // The client's sea, for the centre of a cell a click asks for.
   std::shared_ptr<engine::Tilemap> sea_;

@@ -28,6 +28,7 @@
 #include "economy/gift_codes.h"
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
+#include "sailing/hotbar.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
 #include "ship/equipment_item.h"
@@ -316,19 +317,26 @@ TEST_P(StandinServerTest, ChatLinesComeBackByTheStandInsRules) {
 }
 
 // The wallet arrives after the sign-in; 50 flame cannonballs at 10 gold
-// each take 500 gold, and the market shows the new balance and amount.
+// each take 500 gold, and the market and the hotbar show the new balance
+// and the one amount they both count.
 TEST_P(StandinServerTest, TheWalletArrivesAfterSignInAndAPurchaseChargesIt) {
   SignedIn();
   auto& market = *game::MaterialMarket::Of(*gm());
+  const game::HotbarScreens& hotbar = *game::HotbarScreens::Of(*gm());
+  auto flameBalls = [&] { return hotbar.shownAmounts.size() > 2 ? hotbar.shownAmounts[2] : ""; };
   ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
   EXPECT_EQ(market.MarketElmas->text, "5.000");
   EXPECT_FALSE(market.mesajYasakGosterPc->activeSelf()) << "a new account starts at level 2, where the chat opens";
+  market.MalzemeMenusunuGuncelle();
+  ASSERT_TRUE(RunUntil([&] { return market.malzemelerSahipOlunanText[0]->text == "Owned: 20"; }));
+  ASSERT_TRUE(RunUntil([&] { return flameBalls() == "20"; }));
   market.malzemelerInputField[0]->SetText("50");
   market.MalzemeSatinAlmaMenusunuAc(0);
   market.MalzemeAl();
   ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "99.500"; }));
-  ASSERT_TRUE(RunUntil([&] { return market.malzemelerSahipOlunanText[0]->text == "Owned: 50"; }));
-  EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).materials[2], 50);
+  ASSERT_TRUE(RunUntil([&] { return market.malzemelerSahipOlunanText[0]->text == "Owned: 70"; }));
+  ASSERT_TRUE(RunUntil([&] { return flameBalls() == "70"; })) << "the purchase refreshes the hotbar";
+  EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).materials[2], 70);
   market.malzemelerInputField[0]->SetText("1000000");
   market.MalzemeAl();
   ASSERT_TRUE(RunUntil([&] { return market.marketSatinAlmaBilidirmText->text == "Transaction failed!!!"; }));

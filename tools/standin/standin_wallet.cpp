@@ -94,6 +94,8 @@ int64_t& Wallet::Balance(Currency currency) {
   return elitePoints;
 }
 
+std::vector<std::string> Wallet::MaterialTexts() const { return Texts(materials); }
+
 bool WalletStore::Charge(int32_t playerId, Currency currency, int64_t amount) {
   int64_t& balance = Of(playerId).Balance(currency);
   if (amount < 0 || balance < amount) return false;
