@@ -42,6 +42,15 @@ std::string About() {
          ToText(S::kRocketDamage) + ") or Elmo's\n"
          "  fire (" + ToText(S::kElmosFireDamage) + ") takes one and hits another player's ship in cannon reach, and every\n"
          "  client is told of the shot;\n"
+         "- runs auction rounds of " + ToText(S::kAuctionMinutes) +
+         " minutes (or --auction-minutes): a bid in gold above the item's highest is\n"
+         "  charged at once and the bid it beats is paid back; at a round's end every client hears the\n"
+         "  winners, who get the prizes the auction shows (the elite ship is the shipyard's elite line);\n"
+         "- runs a black market between its accounts, each of which starts with one special ship (the\n"
+         "  first account model 16, the next 17 and so on): one listing per seller at 50 to 999999 Tazmor Coin, the ship held until it is sold or\n"
+         "  withdrawn; a purchase is refused when the listing changed after the buyer's last look at the\n"
+         "  market; the seller gets the price less " + ToText(S::kBlackMarketTax) + " %;\n"
+         "- sells each country ship once for " + ToText(S::kCountryShipBronze) + " bronze;\n"
          "- runs the safe quit: the quit request starts a " + ToText(S::kQuitWait) +
          " s countdown, during which the ship cannot\n"
          "  move and a cancel stops it; at its end the quit is granted, or cancelled when the ship was hit in\n"

@@ -22,6 +22,7 @@
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
+#include "tools/standin/standin_markets.h"
 #include "tools/standin/standin_shipyard.h"
 
 namespace net {
@@ -117,6 +118,15 @@ class StandinServer {
   // Every premium offer's price in Tazmor Coin.
   static constexpr int64_t kOfferCoins = 100;
 
+  // An auction round's length (our choice, --auction-minutes); the client
+  // counts a round as 120 minutes, so it is told the minutes elapsed as
+  // 120 less the whole minutes left.
+  static constexpr double kAuctionMinutes = 10;
+  // A black-market sale's tax, in percent of the price, kept by nobody.
+  static constexpr int64_t kBlackMarketTax = 10;
+  // Every country ship's price in bronze.
+  static constexpr int64_t kCountryShipBronze = 250;
+
   StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
   // Both listeners, or false (logged).
@@ -131,6 +141,10 @@ class StandinServer {
   void SetShipHealth(int32_t health) { shipHealth_ = health; }
   // The speed every ship sails at (the default kSpeed); before Start.
   void SetShipSpeed(float speed) { shipSpeed_ = speed; }
+  // An auction round's length in seconds; before Start.
+  void SetAuctionLength(double seconds) { auctionLength_ = seconds; }
+  const MarketState& markets() const { return *markets_; }
+  Ships& ships(int32_t playerId) { return ships_->Of(playerId); }
   // A hit on a ship: its health and damage time, and death at 0.
   void Damage(game::Player& target, int32_t hasar);
   // Where a ship of `map` revives, as it starts there.
@@ -224,6 +238,15 @@ class StandinServer {
   // The shipyard and the ship tabs (standin_shipyard.cpp).
   void AnswerShipyard();
   void AnswerRankRewards();
+  // The auction, the black market and the country ships (standin_markets.cpp).
+  void AnswerMarkets();
+  void AnswerAuction();
+  void AnswerBlackMarket();
+  void AnswerCountryShips();
+  void AuctionFrame();
+  void EndAuctionRound();
+  void SendAuction(game::Player& player);
+  void SendOwnSpecialShips(game::Player& player);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -251,6 +274,8 @@ class StandinServer {
   std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
   std::unique_ptr<ShipStore> ships_;
+  std::unique_ptr<MarketState> markets_ = std::make_unique<MarketState>();
+  double auctionLength_ = kAuctionMinutes * 60;
 };
 
 }  // namespace standin

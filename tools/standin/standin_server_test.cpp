@@ -25,6 +25,9 @@
 #include "engine/settings_store.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
+#include "core/logbook.h"
+#include "economy/auction.h"
+#include "economy/country_ships.h"
 #include "economy/gift_codes.h"
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
@@ -341,6 +344,61 @@ TEST_P(StandinServerTest, TheWalletArrivesAfterSignInAndAPurchaseChargesIt) {
   market.MalzemeAl();
   ASSERT_TRUE(RunUntil([&] { return market.marketSatinAlmaBilidirmText->text == "Transaction failed!!!"; }));
   EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).gold, 99500) << "a purchase beyond the gold takes nothing";
+}
+
+// A bid is charged at once and a lower one refused; at the round's end the
+// winner's client writes the prize into the logbook, and the next round
+// shows the winner as the last one.
+TEST_P(StandinServerTest, AnAuctionRoundEndsWithTheWinnersPrize) {
+  SignedIn();
+  auto& market = *game::MaterialMarket::Of(*gm());
+  auto& auction = *game::AuctionScreen::Of(*gm());
+  const auto& logbook = *gm()->GetComponent<game::Logbook>();
+  const int32_t id = gm()->MyShip->oyuncununid.get();
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
+  auction.IhaleMenuYenile();
+  ASSERT_TRUE(RunUntil([&] { return auction.ihaleBitisZamaniText->text.find("<b>10</b>") != std::string::npos; }))
+      << "ten minutes left of the stand-in's round";
+  for (const char* bid : {"2500", "2000"}) {
+    auction.ihaleInputText[1]->SetText(bid);
+    auction.IhaleEsyaTeklifVer(2);
+    auction.IhaleTeklifiGonder();
+    ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "97.500"; })) << bid;
+  }
+  ASSERT_TRUE(RunUntil([&] { return auction.ihaleyiKazananAdlar[1]->text.find("captain") != std::string::npos; }));
+  // Ten-second server frames pass the round quickly.
+  ASSERT_TRUE(RunUntil([&] { return logbook.SonOlaylarText->text.find("You won the auction: 500 Rocket") != std::string::npos; },
+                       10));
+  EXPECT_EQ(server.wallets().Of(id).materials[8], Wallet::kStartMaterials[8] + 500);
+  EXPECT_EQ(server.wallets().Of(id).gold, 97500) << "the lower bid took nothing";
+  auction.IhaleMenuYenile();
+  ASSERT_TRUE(RunUntil([&] { return auction.ihaleyiKazananAdlarEski[1]->text.find("captain") != std::string::npos; }));
+  EXPECT_EQ(auction.ihaleyiKazananAdlar[1]->text, "Highest Bidder: <color=yellow></color>");
+}
+
+// A country ship costs bronze, which a new account lacks; once bought its
+// design is hidden and it is not sold again.
+TEST_P(StandinServerTest, ACountryShipIsSoldOnceForBronze) {
+  SignedIn();
+  auto& ships = *game::CountryShipMarket::Of(*gm());
+  const int32_t id = gm()->MyShip->oyuncununid.get();
+  auto notice = [&] { return gm()->menuSatinAlmaBilidirmObje->activeSelf() ? gm()->menuSatinAlmaBilidirmText->text : ""; };
+  ships.CountryShipsGoster();
+  ASSERT_TRUE(RunUntil([&] { return ships.countryShipsTextler[0]->text == "0"; }));
+  ships.CountryShipsSatinAlmaMenusunuAc(92);
+  ships.CountryShipsAl();
+  ASSERT_TRUE(RunUntil([&] { return notice() == "Transaction failed!!!"; }));
+  server.wallets().Credit(id, Currency::Bronze, 2 * StandinServer::kCountryShipBronze);
+  gm()->menuSatinAlmaBilidirmObje->SetActive(false);
+  ships.CountryShipsAl();
+  ASSERT_TRUE(RunUntil([&] { return !ships.countryShipsGosterObjeler[0]->activeSelf(); }));
+  EXPECT_EQ(notice(), "Transaction successful");
+  EXPECT_EQ(ships.countryShipsTextler[0]->text, "250");
+  EXPECT_TRUE(ships.countryShipsGosterObjeler[1]->activeSelf());
+  gm()->menuSatinAlmaBilidirmObje->SetActive(false);
+  ships.CountryShipsAl();
+  ASSERT_TRUE(RunUntil([&] { return notice() == "Transaction failed!!!"; }));
+  EXPECT_EQ(server.wallets().Of(id).bronze, StandinServer::kCountryShipBronze);
 }
 
 // The gift code of the accounts file pays once per account.

@@ -29,11 +29,16 @@ struct Ships {
   // Whether the account may sail with a ship level id or with a model.
   bool OwnsLevel(int32_t shipLevelId) const;
   bool OwnsModel(int32_t model) const;
+  // Gives or takes a collected ship by its model; false for a model the
+  // collected ships do not hold.
+  bool SetCollected(int32_t model, bool owned);
 };
 
 class ShipStore {
  public:
-  Ships& Of(int32_t playerId) { return byPlayer_[playerId]; }
+  // Every account starts with one special ship, each account's another
+  // (by its player id), so that the black market has something to sell.
+  Ships& Of(int32_t playerId);
 
  private:
   std::map<int32_t, Ships> byPlayer_;
