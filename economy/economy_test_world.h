@@ -58,6 +58,9 @@ class EconomyTest : public ::testing::Test {
     game_.server().Answer<&ShipWallet::MalzemeSatinAlSQL>([this](auto&, auto&, int32_t id, int32_t adet) {
       heard.push_back("buy " + std::to_string(id) + " x" + std::to_string(adet));
     });
+    game_.server().Answer<&ShipWallet::TopYelkenMastSatinAlSQL>([this](auto&, auto&, int32_t id, int32_t n) {
+      heard.push_back("part " + std::to_string(id) + " x" + std::to_string(n));
+    });
     game_.server().Answer<&ShipBag::CantadanMalzemeSatinAlSQL>([this](auto&, auto&, int32_t id, int32_t n) {
       heard.push_back("bag " + std::to_string(id) + " x" + std::to_string(n));
     });

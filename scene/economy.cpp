@@ -16,7 +16,7 @@
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
-#include "scene/economy_parts.h"
+#include "scene/screen_parts.h"
 #include "ship/levels.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "engine/ui_scroll.h"
 #include "engine/ui_selectable.h"
 #include "scene/economy.h"
-#include "scene/economy_parts.h"
+#include "scene/screen_parts.h"
 
 namespace game {
 namespace {

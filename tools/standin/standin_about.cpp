@@ -30,8 +30,8 @@ std::string About() {
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
-         "  and the consumables below; sells consumables, bag items (at the prices the bag shows) and\n"
-         "  premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
+         "  and the consumables below; sells consumables, ship parts (into the depot), bag items (at the\n"
+         "  prices the bag shows) and premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
          "  accepts the gift code and the event code of its accounts file's [codes] table (gift = \"...\",\n"
          "  event = \"#...\") once per account: " + ToText(S::kGiftGold) + " gold and " + ToText(S::kGiftPearls) +
          " pearls, or " + ToText(S::kEventBronze) + " bronze and " + ToText(S::kEventFlameBalls) + " flame cannonballs;\n"

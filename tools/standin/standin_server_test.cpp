@@ -401,6 +401,27 @@ TEST_P(StandinServerTest, ACountryShipIsSoldOnceForBronze) {
   EXPECT_EQ(server.wallets().Of(id).bronze, StandinServer::kCountryShipBronze);
 }
 
+// Ten bronze cannons at 1,000 gold each go into the depot; silver sails
+// beyond the pearls are refused and take nothing.
+TEST_P(StandinServerTest, AShipPartPurchaseFillsTheDepot) {
+  SignedIn();
+  auto& market = *game::MaterialMarket::Of(*gm());
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
+  const int32_t id = gm()->MyShip->oyuncununid.get();
+  const int32_t cannons = server.equipment(id).topDepo[0];
+  market.MarketSatinAlmaMenusunuMiktarAc(0);
+  market.MarketSatinAlmaMenusunuAc(10);
+  market.TopYelkenMastSatinAl();
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "90.000"; }));
+  EXPECT_EQ(server.equipment(id).topDepo[0], cannons + 10);
+  market.MarketSatinAlmaMenusunuMiktarAc(3);
+  market.MarketSatinAlmaMenusunuAc(100);
+  market.TopYelkenMastSatinAl();
+  ASSERT_TRUE(RunUntil([&] { return market.marketSatinAlmaBilidirmText->text == gm()->DilSistemiObje->ReadString(507); }));
+  EXPECT_EQ(server.equipment(id).yelkenDepo[1], 0);
+  EXPECT_EQ(server.wallets().Of(id).pearls, Wallet::kStartPearls);
+}
+
 // The gift code of the accounts file pays once per account.
 TEST_P(StandinServerTest, TheGiftCodePaysOnce) {
   SignedIn();

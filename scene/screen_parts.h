@@ -1,11 +1,12 @@
 #pragma once
-// The pieces the economy's screens are built of: buttons bound to a screen
-// component, confirmations, notice panels and screens opened from the game
-// screen.
+// Parts that many screens are made of: a button that runs a screen's
+// action, one that hides its panel, a yes/no question, a notice with OK, and
+// a hidden screen with its opener on the game screen.
 #include <functional>
 #include <string_view>
 
 #include "engine/game_object.h"
+#include "engine/ref.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_selectable.h"
 #include "scene/builder.h"
@@ -44,7 +45,7 @@ engine::GameObject& Confirmation(SceneBuilder& b, std::string_view path, engine:
 }
 
 inline engine::GameObject& NoticePanel(SceneBuilder& b, std::string_view path, engine::GameObject& parent,
-                                engine::Ref<engine::Text>& text) {
+                                       engine::Ref<engine::Text>& text) {
   engine::GameObject& panel = b.Inactive(b.Ui<engine::RectTransform>(path, parent).gameObject());
   text = &b.Ui<engine::Text>("Text", panel);
   Closes(b, "Tamam", panel);
