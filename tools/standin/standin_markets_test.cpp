@@ -29,7 +29,9 @@ TEST(BlackMarketRule, AListingIsSoldOnlyAsTheBuyerLastSawIt) {
     if (c.listed) market.bySeller[7] = c.now;
     const Listing* sold = ListingAsShown(market, 9, 7);
     EXPECT_EQ(sold != nullptr, c.sold) << c.what;
-    if (sold) EXPECT_EQ(*sold, c.now) << c.what;
+    if (sold) {
+      EXPECT_EQ(*sold, c.now) << c.what;
+    }
     EXPECT_EQ(ListingAsShown(market, 9, 8), nullptr) << "no listing of that seller";
   }
 }
