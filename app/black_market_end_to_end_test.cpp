@@ -52,12 +52,12 @@ TEST_F(BlackMarketEndToEndTest, TwoClientsListAndBuyAShip) {
   captain->WriteLine("type KaraBorsa/KoyPaneli/Fiyat 49");
   captain->WriteLine("press KaraBorsa/KoyPaneli/Koy");
   ASSERT_TRUE(captain->WaitForLine("notice: The price must be from 50", kWait)) << "a price below the bounds";
-  captain->WriteLine("press MenuBildirim/Tamam");
+  captain->WriteLine("press SatinAlmaBildirim/Tamam");
   captain->WriteLine("press KaraBorsa/Elimdekiler/Icerik/Gemi0");
   captain->WriteLine("type KaraBorsa/KoyPaneli/Fiyat 500");
   captain->WriteLine("press KaraBorsa/KoyPaneli/Koy");
   ASSERT_TRUE(captain->WaitForLine("notice: Transaction successful", kWait));
-  captain->WriteLine("press MenuBildirim/Tamam");
+  captain->WriteLine("press SatinAlmaBildirim/Tamam");
   EXPECT_TRUE(LookUntil(*captain, "KaraBorsa/EsyaKaldir", {"button EsyaKaldir"})) << "the listing can be withdrawn";
 
   mate->WriteLine("press KaraBorsaButon");
@@ -67,7 +67,7 @@ TEST_F(BlackMarketEndToEndTest, TwoClientsListAndBuyAShip) {
   ASSERT_TRUE(LookUntil(*mate, "KaraBorsa/SatinAlPaneli", {"Soru: 500"}));
   mate->WriteLine("press KaraBorsa/SatinAlPaneli/Evet");
   ASSERT_TRUE(mate->WaitForLine("notice: Transaction successful", kWait));
-  mate->WriteLine("press MenuBildirim/Tamam");
+  mate->WriteLine("press SatinAlmaBildirim/Tamam");
 
   mate->WriteLine("press KaraBorsa/ElimdekilerSekme");
   EXPECT_TRUE(LookUntil(*mate, "KaraBorsa/Elimdekiler/Icerik/Gemi0", {"TopResim: gemi16"}));

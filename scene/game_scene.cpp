@@ -1,5 +1,6 @@
 #include "scene/game_scene.h"
 
+#include "scene/chests.h"
 #include "scene/core.h"
 #include "scene/economy.h"
 #include "scene/sailing.h"
@@ -18,6 +19,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildSailingScene(b);
   BuildShipScene(b);
   BuildEconomyScene(b);
+  BuildChestScene(b);
 }
 
 }  // namespace game

@@ -110,7 +110,7 @@ void BuildCountryShips(SceneBuilder& b, engine::GameObject& screen, CountryShipM
 void BuildMarketsScene(SceneBuilder& b, GameManager& gm, engine::GameObject& canvas) {
   if (!gm.menuSatinAlmaBilidirmObje) {
     engine::Ref<engine::Text> text;
-    gm.menuSatinAlmaBilidirmObje = &NoticePanel(b, "MenuBildirim", canvas, text);
+    gm.menuSatinAlmaBilidirmObje = &NoticePanel(b, "SatinAlmaBildirim", canvas, text);
     gm.menuSatinAlmaBilidirmText = text;
   }
   auto& auction = b.Add<AuctionScreen>(gm.gameObject());

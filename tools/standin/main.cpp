@@ -69,7 +69,8 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, double auctionMinutes) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold,
+          double auctionMinutes) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -96,6 +97,7 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   server.SetShipHealth(health);
   server.SetShipSpeed(speed);
   server.SetAuctionLength(auctionMinutes * 60);
+  server.SetStartGold(startGold);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
   int32_t health = standin::StandinServer::kHealth;
   float speed = standin::StandinServer::kSpeed;
   double auctionMinutes = standin::StandinServer::kAuctionMinutes;
+  int64_t startGold = standin::Wallet::kStartGold;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -151,6 +154,8 @@ int main(int argc, char** argv) {
   cli.add_option("--speed", speed, "The speed every ship sails at, in units a second")->check(CLI::Range(1.0f, 1000.0f));
   cli.add_option("--auction-minutes", auctionMinutes, "The length of an auction round, in minutes")
       ->check(CLI::Range(0.05, 120.0));
+  cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
+      ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -173,6 +178,6 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << *invalid << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed,
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
                auctionMinutes);
 }

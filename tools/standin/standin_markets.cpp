@@ -52,6 +52,8 @@ const Listing* ListingAsShown(const BlackMarket& market, int32_t buyer, int32_t 
   return seen != look->second.end() && seen->second == listing->second ? &listing->second : nullptr;
 }
 
+int64_t StandinServer::EliteOf(int32_t playerId) { return wallets_->Of(playerId).elitePoints; }
+
 void StandinServer::AnswerMarkets() {
   AnswerAuction();
   AnswerBlackMarket();
@@ -133,7 +135,7 @@ void StandinServer::SendOwnSpecialShips(game::Player& player) {
   const int32_t id = player.oyuncununid.get();
   const Ships& s = ships_->Of(id);
   std::vector<int32_t> owned;
-  for (int entry = 0; entry < game::kSpecialShipEntries; ++entry) owned.push_back(s.OwnsModel(*game::BlackMarketShipModel(entry)) ? 1 : 0);
+  for (int entry = 0; entry < game::kSpecialShipEntries; ++entry) owned.push_back(s.OwnsModel(*game::BlackMarketShipModel(entry), EliteOf(id)) ? 1 : 0);
   server_->Reply<&game::ShipBlackMarket::KaraBorsaElimizdekinleriGosterVeriSonucu>(
       player, owned, int32_t{markets_->blackMarket.bySeller.contains(id) ? 1 : 0});
 }
@@ -153,7 +155,7 @@ void StandinServer::AnswerBlackMarket() {
     const int32_t id = player->oyuncununid.get();
     Ships& s = ships_->Of(id);
     const bool listable = gelenMiktar >= game::kLowestListingPrice && gelenMiktar <= game::kHighestListingPrice &&
-                          BlackMarketModel(gelenUrun) && s.OwnsModel(gelenUrun) &&
+                          BlackMarketModel(gelenUrun) && s.OwnsModel(gelenUrun, EliteOf(id)) &&
                           !markets_->blackMarket.bySeller.contains(id);
     if (listable) {
       s.SetCollected(gelenUrun, false);
@@ -199,7 +201,7 @@ void StandinServer::AnswerBlackMarket() {
     // The wire names only the seller: what is sold must be what was shown.
     const Listing* listing = ListingAsShown(markets_->blackMarket, id, gelenTalep);
     const bool asShown = listing != nullptr;
-    const bool sold = asShown && gelenTalep != id && !ships_->Of(id).OwnsModel(listing->model) &&
+    const bool sold = asShown && gelenTalep != id && !ships_->Of(id).OwnsModel(listing->model, EliteOf(id)) &&
                       wallets_->Charge(id, Currency::Coins, listing->price);
     if (!sold) {
       engine::Log::Plain("black-market purchase of player " + std::to_string(gelenTalep) + "'s listing by player " +
@@ -223,7 +225,7 @@ void StandinServer::AnswerCountryShips() {
     const int32_t id = player.oyuncununid.get();
     std::vector<int32_t> owned;
     for (int32_t model = game::kFirstCountryShip; model < game::kFirstCountryShip + game::kCountryShips; ++model) {
-      owned.push_back(ships_->Of(id).OwnsModel(model) ? 1 : 0);
+      owned.push_back(ships_->Of(id).OwnsModel(model, EliteOf(id)) ? 1 : 0);
     }
     const int64_t bronze = wallets_->Of(id).bronze;
     server_->Reply<&ShipCountryShips::CountryShipsGosterVeriSonucu>(
@@ -239,7 +241,7 @@ void StandinServer::AnswerCountryShips() {
     const int32_t id = player->oyuncununid.get();
     Ships& s = ships_->Of(id);
     const bool known = paketID >= game::kFirstCountryShip && paketID < game::kFirstCountryShip + game::kCountryShips;
-    const bool bought = known && !s.OwnsModel(paketID) && wallets_->Charge(id, Currency::Bronze, kCountryShipBronze);
+    const bool bought = known && !s.OwnsModel(paketID, EliteOf(id)) && wallets_->Charge(id, Currency::Bronze, kCountryShipBronze);
     if (bought) s.SetCollected(paketID, true);
     server_->Reply<&ShipCountryShips::CountryShipMarketBildirimGeriDonus>(*player,
                                                                           bought ? kTransactionSuccessful : kTransactionFailed);
