@@ -12,6 +12,9 @@
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
 #include "events/special_maps.h"
+#include "economy/auction.h"
+#include "economy/black_market.h"
+#include "economy/country_ships.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -50,6 +53,9 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipBag::RegisterCalls(calls);
   ShipCodes::RegisterCalls(calls);
   ShipPremium::RegisterCalls(calls);
+  ShipAuction::RegisterCalls(calls);
+  ShipBlackMarket::RegisterCalls(calls);
+  ShipCountryShips::RegisterCalls(calls);
   ShipInventory::RegisterCalls(calls);
   ActiveItemsCalls::RegisterCalls(calls);
   ShipyardCalls::RegisterCalls(calls);

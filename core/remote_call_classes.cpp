@@ -6,6 +6,7 @@
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
 #include "events/special_maps.h"
+#include "economy/auction.h"
 #include "events/chests.h"
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
@@ -26,6 +27,7 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
   net::RegisterCallsOnce<SpecialMapScreens>();
+  net::RegisterCallsOnce<AuctionScreen>();
   net::RegisterCallsOnce<SocialCalls>();
 }
 

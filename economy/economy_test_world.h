@@ -10,6 +10,9 @@
 #include "core/game_manager.h"
 #include "core/player.h"
 #include "core/remote_call_classes.h"
+#include "economy/auction.h"
+#include "economy/black_market.h"
+#include "economy/country_ships.h"
 #include "economy/gift_codes.h"
 #include "economy/material_bag.h"
 #include "economy/premium_market.h"
@@ -18,6 +21,7 @@
 #include "engine/transform.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
+#include "ship/shipyard.h"
 #include "testing/game/game_fixture.h"
 
 namespace game {
@@ -33,8 +37,29 @@ class EconomyTest : public ::testing::Test {
     Record<&ShipWallet::MalzemeMenusunuGuncelleSQL>("owned");
     Record<&ShipBag::CantaMalzemeleriGuncelleSQL>("bag");
     Record<&ShipPremium::TazmorMarketAcSQL>("premium market");
+    Record<&ShipyardCalls::TersaneAcSQL>("shipyard");
+    Record<&ShipAuction::IhaleMenuYenileSQL>("auction");
+    Record<&ShipBlackMarket::KaraBorsaElimizdekinleriGosterSQL>("own ships");
+    Record<&ShipBlackMarket::KaraBorsaMarketAcSQL>("black market");
+    Record<&ShipBlackMarket::KaraBorsadanEsyayiKaldirSQL>("withdraw");
+    Record<&ShipCountryShips::CountryShipsGosterSQL>("country ships");
+    game_.server().Answer<&ShipAuction::IhaleEsyaTeklifVerSQL>([this](auto&, auto&, int32_t amount, int32_t item) {
+      heard.push_back("bid " + std::to_string(amount) + " on " + std::to_string(item));
+    });
+    game_.server().Answer<&ShipBlackMarket::KaraBorsayaEsyayiKoy>([this](auto&, auto&, int32_t price, int32_t model) {
+      heard.push_back("list " + std::to_string(model) + " for " + std::to_string(price));
+    });
+    game_.server().Answer<&ShipBlackMarket::KaraBorsaMarkketenSatinAlSunucuSQL>([this](auto&, auto&, int32_t seller) {
+      heard.push_back("buy from " + std::to_string(seller));
+    });
+    game_.server().Answer<&ShipCountryShips::CountryShipMarkettenUrunAlSQL>([this](auto&, auto&, int32_t id) {
+      heard.push_back("country ship " + std::to_string(id));
+    });
     game_.server().Answer<&ShipWallet::MalzemeSatinAlSQL>([this](auto&, auto&, int32_t id, int32_t adet) {
       heard.push_back("buy " + std::to_string(id) + " x" + std::to_string(adet));
+    });
+    game_.server().Answer<&ShipWallet::TopYelkenMastSatinAlSQL>([this](auto&, auto&, int32_t id, int32_t n) {
+      heard.push_back("part " + std::to_string(id) + " x" + std::to_string(n));
     });
     game_.server().Answer<&ShipBag::CantadanMalzemeSatinAlSQL>([this](auto&, auto&, int32_t id, int32_t n) {
       heard.push_back("bag " + std::to_string(id) + " x" + std::to_string(n));

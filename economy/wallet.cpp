@@ -36,10 +36,7 @@ void ShipWallet::RegisterCalls(net::RemoteCalls& calls) {
   calls.Request<&ShipWallet::MalzemeMenusunuGuncelleSQL>("Player", "MalzemeMenusunuGuncelleSQL");
   calls.Reply<&ShipWallet::MalzemeMenusunuGuncelleVeriSonucu>("Player", "MalzemeMenusunuGuncelleVeriSonucu");
   calls.Request<&ShipWallet::MalzemeSatinAlSQL>("Player", "MalzemeSatinAlSQL");
-  // TopYelkenMastSatinAlSQL stays out of the registry: under our type text
-  // for scene objects its call id equals that of KullaniciKaydet's
-  // CmdMailDegistirmeyeBasla, and one registry keyed by call id cannot hold
-  // both. Until the ids are told apart the ship-part confirm sends nothing.
+  calls.Request<&ShipWallet::TopYelkenMastSatinAlSQL>("Player", "TopYelkenMastSatinAlSQL");
   calls.Reply<&ShipWallet::MarketBildirimGeriDonus>("Player", "MarketBildirimGeriDonus");
   calls.Reply<&ShipWallet::OyuncununMalzemeleriGuncelle>("Player", "OyuncununMalzemeleriGuncelle");
 }

@@ -140,7 +140,7 @@ TEST_F(WalletTest, AQuantityThatIsNoneOpensNoQuestionAndSaysWhy) {
   EXPECT_TRUE(Heard().empty());
 }
 
-TEST_F(WalletTest, TheShipPartQuestionShowsTheQuantityUndotted) {
+TEST_F(WalletTest, TheShipPartQuestionShowsTheQuantityUndottedAndYesSendsIt) {
   Press("Market/Parcalar/Parca3");
   market().MarketSatinAlmaMenusunuAc(1000);
   EXPECT_EQ(market().marketSatinAlmaMenusuText->text, "Would you like to buy? <color=yellow>1000 [Silver Sail]</color>");
@@ -149,6 +149,9 @@ TEST_F(WalletTest, TheShipPartQuestionShowsTheQuantityUndotted) {
   EXPECT_EQ(market().marketMalzemeID, 0);
   EXPECT_EQ(market().marketMalzemeMiktar, 10);
   EXPECT_EQ(market().marketSatinAlmaMenusuText->text, "Would you like to buy? <color=yellow>10 [Bronze Cannon]</color>");
+  Press("Market/ParcaSatinAlma/Evet");
+  EXPECT_EQ(Heard(), std::vector<std::string>{"part 0 x10"});
+  EXPECT_FALSE(Shown("Market/ParcaSatinAlma"));
 }
 
 // Success pulls the wallet first, then the owned amounts; any other answer

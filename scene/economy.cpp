@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "economy/auction.h"
+#include "economy/black_market.h"
+#include "economy/country_ships.h"
 #include "economy/gift_codes.h"
 #include "economy/material_bag.h"
 #include "economy/premium_market.h"
@@ -127,6 +130,9 @@ void AddEconomyShipParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ShipBag>(ship);
   b.Add<ShipCodes>(ship);
   b.Add<ShipPremium>(ship);
+  b.Add<ShipAuction>(ship);
+  b.Add<ShipBlackMarket>(ship);
+  b.Add<ShipCountryShips>(ship);
 }
 
 void BuildEconomyScene(SceneBuilder& b) {
@@ -152,6 +158,7 @@ void BuildEconomyScene(SceneBuilder& b) {
                      ScreenWithOpener<TazmorMarket>(b, canvas, "TazmorMarket", "TazmorMarketButon", premium,
                                                     [](TazmorMarket& t) { t.TazmorMarketiAc(); }),
                      premium);
+  BuildMarketsScene(b, gm, canvas);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class GameManager;
+
 // What the ship-part market's and the bag's quantity buttons pass, our
 // choice: the server decides what each costs.
 inline constexpr std::array<int, 3> kShipPartQuantities = {1, 10, 100};
@@ -21,5 +23,7 @@ inline constexpr std::array<int, 8> kPlainOfferIds = {12, 13, 14, 15, 16, 17, 18
 void AddEconomyShipParts(SceneBuilder& b, engine::GameObject& ship);
 // After the core and settings scenes, whose controller and canvases it fills.
 void BuildEconomyScene(SceneBuilder& b);
+// The auction, the black market and the country ship market (markets.cpp).
+void BuildMarketsScene(SceneBuilder& b, GameManager& gm, engine::GameObject& canvas);
 
 }  // namespace game

@@ -70,7 +70,8 @@ int AddAccount(const std::string& path, const std::string& name) {
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
           std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold,
-          const std::vector<std::pair<int, int>>& bosses, int32_t bossHealth) {
+          const std::vector<std::pair<int, int>>& bosses, int32_t bossHealth,
+          double auctionMinutes) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -98,6 +99,7 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   server.SetShipSpeed(speed);
   server.SetBossHealth(bossHealth);
   for (const auto& [kind, map] : bosses) server.AddBoss(kind, map);
+  server.SetAuctionLength(auctionMinutes * 60);
   server.SetStartGold(startGold);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
   // KIND MAP after each --spawn-boss, in one list.
   std::vector<int> bossArgs;
   int32_t bossHealth = 0;
+  double auctionMinutes = standin::StandinServer::kAuctionMinutes;
   int64_t startGold = standin::Wallet::kStartGold;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
@@ -162,6 +165,8 @@ int main(int argc, char** argv) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--boss-health", bossHealth, "The health every boss starts with (0: its class's own)")
       ->check(CLI::Range(0, 2000000000));
+  cli.add_option("--auction-minutes", auctionMinutes, "The length of an auction round, in minutes")
+      ->check(CLI::Range(0.05, 120.0));
   cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
       ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
   cli.add_option("--add-account", addAccount,
@@ -196,5 +201,5 @@ int main(int argc, char** argv) {
     }
   }
   return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
-               bosses, bossHealth);
+               bosses, bossHealth, auctionMinutes);
 }

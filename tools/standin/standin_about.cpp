@@ -34,17 +34,27 @@ std::string About() {
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold (or --start-gold), " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
-         "  and 1000 cannonballs; sells consumables, bag items (at the prices the bag shows) and\n"
-         "  premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
+         "  and the consumables below; sells consumables, ship parts (into the depot), bag items (at the\n"
+         "  prices the bag shows) and premium offers (" + ToText(S::kOfferCoins) + " coins each) at fixed prices, paid in full or refused, at most a million at once;\n"
          "  accepts the gift code and the event code of its accounts file's [codes] table (gift = \"...\",\n"
          "  event = \"#...\") once per account: " + ToText(S::kGiftGold) + " gold and " + ToText(S::kGiftPearls) +
          " pearls, or " + ToText(S::kEventBronze) + " bronze and " + ToText(S::kEventFlameBalls) + " flame cannonballs;\n"
-         "- keeps the seventeen consumables of each account while it runs, starting from a few of each;\n"
+         "- keeps the seventeen consumables of each account in its wallet, from 1000 cannonballs and a few\n"
+         "  of each other kind, so the market, the bag, the codes and the hotbar count the same amounts;\n"
          "  a heal (+" + ToText(S::kHealAmount) + " health), speed stone, range item or unstoppable takes one when the\n"
          "  skill's cooldown is over; gunpowder and shield switch on while one is left; a rocket (" +
          ToText(S::kRocketDamage) + ") or Elmo's\n"
          "  fire (" + ToText(S::kElmosFireDamage) + ") takes one and hits another player's ship in cannon reach, and every\n"
          "  client is told of the shot;\n"
+         "- runs auction rounds of " + ToText(S::kAuctionMinutes) +
+         " minutes (or --auction-minutes): a bid in gold above the item's highest is\n"
+         "  charged at once and the bid it beats is paid back; at a round's end every client hears the\n"
+         "  winners, who get the prizes the auction shows (the elite ship is the shipyard's elite line);\n"
+         "- runs a black market between its accounts, each of which starts with one special ship (the\n"
+         "  first account model 16, the next 17 and so on): one listing per seller at 50 to 999999 Tazmor Coin, the ship held until it is sold or\n"
+         "  withdrawn; a purchase is refused when the listing changed after the buyer's last look at the\n"
+         "  market; the seller gets the price less " + ToText(S::kBlackMarketTax) + " %;\n"
+         "- sells each country ship once for " + ToText(S::kCountryShipBronze) + " bronze;\n"
          "- runs the safe quit: the quit request starts a " + ToText(S::kQuitWait) +
          " s countdown, during which the ship cannot\n"
          "  move and a cancel stops it; at its end the quit is granted, or cancelled when the ship was hit in\n"

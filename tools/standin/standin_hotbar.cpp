@@ -11,7 +11,6 @@
 #include "core/player.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/number_text.h"
 #include "engine/scene.h"
 #include "net/network_connection.h"
 #include "sailing/hotbar.h"
@@ -32,28 +31,19 @@ bool PeacefulMap(uint8_t harita) { return harita == 1 || harita == 2; }
 
 }  // namespace
 
-std::vector<std::string> StandinServer::Consumables::Texts() const {
-  std::vector<std::string> texts;
-  for (int32_t n : amounts) texts.push_back(engine::ToText(n));
-  return texts;
-}
-
-StandinServer::Consumables& StandinServer::ConsumablesOf(const game::Player& ship) {
-  auto [at, added] = consumables_.try_emplace(ship.oyuncununid.get());
-  if (added) at->second.amounts = kStartAmounts;
-  return at->second;
+int64_t& StandinServer::AmountOf(const game::Player& ship, int materialId) {
+  return wallets_->Of(ship.oyuncununid.get()).materials[static_cast<size_t>(materialId)];
 }
 
 // Takes one of the material when there is one and the skill's wait is
 // over; the wait counts from the last use on this connection's ship.
 bool StandinServer::Use(game::Player& ship, int materialId, double cooldown) {
   if (!ship.GirisYapildi) return false;
-  Consumables& mine = ConsumablesOf(ship);
   const double now = server_->scene().time().timeAsDouble();
   const auto key = std::make_pair(ship.netId(), materialId);
   const auto last = lastUse_.find(key);
   const bool ready = last == lastUse_.end() || now - last->second >= cooldown - kUseSlack;
-  int32_t& left = mine.amounts[static_cast<size_t>(materialId)];
+  int64_t& left = AmountOf(ship, materialId);
   if (left < 1 || !ready) return false;
   --left;
   lastUse_[key] = now;
@@ -83,7 +73,7 @@ void StandinServer::AnswerHotbarAmounts() {
   server_->Answer<&game::SignInRequests::HotbarVerileriniCekSQL>([this](net::NetworkConnection&, game::SignInRequests& on) {
     game::Player* ship = on.GetComponent<game::Player>();
     if (!ship || !ship->GirisYapildi) return;
-    server_->Reply<&ShipHotbar::HotbarVerileriniCekDonenVeriSonucu>(*ship, ConsumablesOf(*ship).Texts());
+    server_->Reply<&ShipHotbar::HotbarVerileriniCekDonenVeriSonucu>(*ship, wallets_->Of(ship->oyuncununid.get()).MaterialTexts());
   });
   server_->Answer<&ShipHotbar::MalzemelerMenusuVerileriniAlSQL>(
       [this](net::NetworkConnection& from, ShipHotbar& on, int32_t set) {
@@ -94,7 +84,7 @@ void StandinServer::AnswerHotbarAmounts() {
                                std::to_string(set));
           return;
         }
-        const std::vector<std::string> all = ConsumablesOf(*ship).Texts();
+        const std::vector<std::string> all = wallets_->Of(ship->oyuncununid.get()).MaterialTexts();
         // In entry order; the cannonballs' set leaves out the iron ball.
         std::vector<std::string> amounts;
         for (int k = set == 0 ? 1 : 0; k < game::kMenuSetEntries[static_cast<size_t>(set)]; ++k) {
@@ -112,15 +102,15 @@ void StandinServer::AnswerToggles() {
   server_->Answer<&ShipHotbar::BarutAktiflikDegistir>([this](net::NetworkConnection&, ShipHotbar& on) {
     game::Player* ship = on.GetComponent<game::Player>();
     if (!ship || !ship->GirisYapildi) return;
-    bool& state = ConsumablesOf(*ship).gunpowderOn;
-    state = !state && ConsumablesOf(*ship).amounts[kGunpowder] >= 1;
+    bool& state = toggles_[ship->oyuncununid.get()].gunpowderOn;
+    state = !state && AmountOf(*ship, kGunpowder) >= 1;
     server_->Reply<&ShipHotbar::BarutAktiflikGeriDonus>(*ship, state);
   });
   server_->Answer<&ShipHotbar::KalkanAktiflikDegistir>([this](net::NetworkConnection&, ShipHotbar& on) {
     game::Player* ship = on.GetComponent<game::Player>();
     if (!ship || !ship->GirisYapildi) return;
-    bool& state = ConsumablesOf(*ship).shieldOn;
-    state = !state && ConsumablesOf(*ship).amounts[kShield] >= 1;
+    bool& state = toggles_[ship->oyuncununid.get()].shieldOn;
+    state = !state && AmountOf(*ship, kShield) >= 1;
     server_->Reply<&ShipHotbar::KalkanAktiflikGeriDonus>(*ship, state);
   });
 }

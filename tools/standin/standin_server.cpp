@@ -58,6 +58,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerPortals();
   AnswerSpecialMaps();
   AnswerShipyard();
+  AnswerMarkets();
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
@@ -76,6 +77,7 @@ uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
 void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
   NpcFrame();
+  AuctionFrame();
   ChestFrame();
   server_->Frame(dt);
 }

@@ -24,6 +24,7 @@
 #include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
+#include "tools/standin/standin_markets.h"
 #include "tools/standin/standin_progression.h"
 #include "tools/standin/standin_shipyard.h"
 #include "tools/standin/standin_social.h"
@@ -103,9 +104,8 @@ class StandinServer {
   static constexpr int32_t kKillExperience = 100;
   static constexpr int32_t kKillPearls = 10;
   static constexpr int32_t kKillRewardKind = 1;
-  // The consumables, by MaterialId: what every account starts with, and the
-  // rules of their use (our choice; the cooldowns are the client's).
-  static constexpr std::array<int32_t, 17> kStartAmounts = {1000, 50, 20, 20, 5, 5, 3, 3, 5, 1, 2, 10, 10, 10, 2, 2, 10};
+  // The rules of the consumables' use (our choice; the cooldowns are the
+  // client's). The amounts are the wallet's.
   static constexpr int32_t kHealAmount = 5000;
   static constexpr int32_t kRocketDamage = 5000;
   static constexpr int32_t kElmosFireDamage = 2000;
@@ -122,6 +122,15 @@ class StandinServer {
   // Every premium offer's price in Tazmor Coin.
   static constexpr int64_t kOfferCoins = 100;
 
+  // An auction round's length (our choice, --auction-minutes); the client
+  // counts a round as 120 minutes, so it is told the minutes elapsed as
+  // 120 less the whole minutes left.
+  static constexpr double kAuctionMinutes = 10;
+  // A black-market sale's tax, in percent of the price, kept by nobody.
+  static constexpr int64_t kBlackMarketTax = 10;
+  // Every country ship's price in bronze.
+  static constexpr int64_t kCountryShipBronze = 250;
+
   StandinServer(Accounts accounts, const Listen& udp, const Listen& tcp, uint8_t startMap = kMap);
 
   // Both listeners, or false (logged).
@@ -136,6 +145,10 @@ class StandinServer {
   void SetShipHealth(int32_t health) { shipHealth_ = health; }
   // The speed every ship sails at (the default kSpeed); before Start.
   void SetShipSpeed(float speed) { shipSpeed_ = speed; }
+  // An auction round's length in seconds; before Start.
+  void SetAuctionLength(double seconds) { auctionLength_ = seconds; }
+  const MarketState& markets() const { return *markets_; }
+  Ships& ships(int32_t playerId) { return ships_->Of(playerId); }
   // The gold every account's wallet starts with (the default
   // Wallet::kStartGold); before any account signs in.
   void SetStartGold(int64_t gold) { wallets_->SetStartGold(gold); }
@@ -235,14 +248,12 @@ class StandinServer {
   void AnswerDailyLogin();
   void AnswerEvents();
   void AnswerAssistantCaptain();
-  // The consumables (standin_hotbar.cpp).
-  struct Consumables {
-    std::array<int32_t, 17> amounts{};
+  // The consumables (standin_hotbar.cpp); their amounts are the wallet's.
+  struct Toggles {
     bool gunpowderOn = false;
     bool shieldOn = false;
-    std::vector<std::string> Texts() const;
   };
-  Consumables& ConsumablesOf(const game::Player& ship);
+  int64_t& AmountOf(const game::Player& ship, int materialId);
   bool Use(game::Player& ship, int materialId, double cooldown);
   game::Player* ShotTarget(const game::Player& shooter, const engine::Ref<engine::GameObject>& Hedef,
                            float range) const;
@@ -268,6 +279,16 @@ class StandinServer {
   // The shipyard and the ship tabs (standin_shipyard.cpp).
   void AnswerShipyard();
   void AnswerRankRewards();
+  // The auction, the black market and the country ships (standin_markets.cpp).
+  void AnswerMarkets();
+  void AnswerAuction();
+  void AnswerBlackMarket();
+  void AnswerCountryShips();
+  void AuctionFrame();
+  void EndAuctionRound();
+  void SendAuction(game::Player& player);
+  void SendOwnSpecialShips(game::Player& player);
+  int64_t EliteOf(int32_t playerId);
   // Skills, talents, the bone deck and crew, the blacksmith
   // (standin_progression.cpp).
   void AnswerProgression();
@@ -316,9 +337,9 @@ class StandinServer {
   std::set<int> roomTaken_;
   int32_t shipHealth_ = kHealth;
   float shipSpeed_ = kSpeed;
-  // Consumables by player id, and the server time of each ship's last use
-  // of each, by its network id and MaterialId.
-  std::map<int32_t, Consumables> consumables_;
+  // The two toggles by player id, and the server time of each ship's last
+  // use of each consumable, by its network id and MaterialId.
+  std::map<int32_t, Toggles> toggles_;
   std::map<std::pair<uint32_t, int>, double> lastUse_;
   // The client's sea, for the centre of a cell a click asks for.
   std::shared_ptr<engine::Tilemap> sea_;
@@ -330,6 +351,8 @@ class StandinServer {
   std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
   std::unique_ptr<ShipStore> ships_;
+  std::unique_ptr<MarketState> markets_ = std::make_unique<MarketState>();
+  double auctionLength_ = kAuctionMinutes * 60;
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();

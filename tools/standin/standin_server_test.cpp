@@ -25,9 +25,13 @@
 #include "engine/settings_store.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
+#include "core/logbook.h"
+#include "economy/auction.h"
+#include "economy/country_ships.h"
 #include "economy/gift_codes.h"
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
+#include "sailing/hotbar.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
 #include "ship/equipment_item.h"
@@ -316,23 +320,106 @@ TEST_P(StandinServerTest, ChatLinesComeBackByTheStandInsRules) {
 }
 
 // The wallet arrives after the sign-in; 50 flame cannonballs at 10 gold
-// each take 500 gold, and the market shows the new balance and amount.
+// each take 500 gold, and the market and the hotbar show the new balance
+// and the one amount they both count.
 TEST_P(StandinServerTest, TheWalletArrivesAfterSignInAndAPurchaseChargesIt) {
   SignedIn();
   auto& market = *game::MaterialMarket::Of(*gm());
+  const game::HotbarScreens& hotbar = *game::HotbarScreens::Of(*gm());
+  auto flameBalls = [&] { return hotbar.shownAmounts.size() > 2 ? hotbar.shownAmounts[2] : ""; };
   ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
   EXPECT_EQ(market.MarketElmas->text, "5.000");
   EXPECT_FALSE(market.mesajYasakGosterPc->activeSelf()) << "a new account starts at level 2, where the chat opens";
+  market.MalzemeMenusunuGuncelle();
+  ASSERT_TRUE(RunUntil([&] { return market.malzemelerSahipOlunanText[0]->text == "Owned: 20"; }));
+  ASSERT_TRUE(RunUntil([&] { return flameBalls() == "20"; }));
   market.malzemelerInputField[0]->SetText("50");
   market.MalzemeSatinAlmaMenusunuAc(0);
   market.MalzemeAl();
   ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "99.500"; }));
-  ASSERT_TRUE(RunUntil([&] { return market.malzemelerSahipOlunanText[0]->text == "Owned: 50"; }));
-  EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).materials[2], 50);
+  ASSERT_TRUE(RunUntil([&] { return market.malzemelerSahipOlunanText[0]->text == "Owned: 70"; }));
+  ASSERT_TRUE(RunUntil([&] { return flameBalls() == "70"; })) << "the purchase refreshes the hotbar";
+  EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).materials[2], 70);
   market.malzemelerInputField[0]->SetText("1000000");
   market.MalzemeAl();
   ASSERT_TRUE(RunUntil([&] { return market.marketSatinAlmaBilidirmText->text == "Transaction failed!!!"; }));
   EXPECT_EQ(server.wallets().Of(gm()->MyShip->oyuncununid.get()).gold, 99500) << "a purchase beyond the gold takes nothing";
+}
+
+// A bid is charged at once and a lower one refused; at the round's end the
+// winner's client writes the prize into the logbook, and the next round
+// shows the winner as the last one.
+TEST_P(StandinServerTest, AnAuctionRoundEndsWithTheWinnersPrize) {
+  SignedIn();
+  auto& market = *game::MaterialMarket::Of(*gm());
+  auto& auction = *game::AuctionScreen::Of(*gm());
+  const auto& logbook = *gm()->GetComponent<game::Logbook>();
+  const int32_t id = gm()->MyShip->oyuncununid.get();
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
+  auction.IhaleMenuYenile();
+  ASSERT_TRUE(RunUntil([&] { return auction.ihaleBitisZamaniText->text.find("<b>10</b>") != std::string::npos; }))
+      << "ten minutes left of the stand-in's round";
+  for (const char* bid : {"2500", "2000"}) {
+    auction.ihaleInputText[1]->SetText(bid);
+    auction.IhaleEsyaTeklifVer(2);
+    auction.IhaleTeklifiGonder();
+    ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "97.500"; })) << bid;
+  }
+  ASSERT_TRUE(RunUntil([&] { return auction.ihaleyiKazananAdlar[1]->text.find("captain") != std::string::npos; }));
+  // Ten-second server frames pass the round quickly.
+  ASSERT_TRUE(RunUntil([&] { return logbook.SonOlaylarText->text.find("You won the auction: 500 Rocket") != std::string::npos; },
+                       10));
+  EXPECT_EQ(server.wallets().Of(id).materials[8], Wallet::kStartMaterials[8] + 500);
+  EXPECT_EQ(server.wallets().Of(id).gold, 97500) << "the lower bid took nothing";
+  auction.IhaleMenuYenile();
+  ASSERT_TRUE(RunUntil([&] { return auction.ihaleyiKazananAdlarEski[1]->text.find("captain") != std::string::npos; }));
+  EXPECT_EQ(auction.ihaleyiKazananAdlar[1]->text, "Highest Bidder: <color=yellow></color>");
+}
+
+// A country ship costs bronze, which a new account lacks; once bought its
+// design is hidden and it is not sold again.
+TEST_P(StandinServerTest, ACountryShipIsSoldOnceForBronze) {
+  SignedIn();
+  auto& ships = *game::CountryShipMarket::Of(*gm());
+  const int32_t id = gm()->MyShip->oyuncununid.get();
+  auto notice = [&] { return gm()->menuSatinAlmaBilidirmObje->activeSelf() ? gm()->menuSatinAlmaBilidirmText->text : ""; };
+  ships.CountryShipsGoster();
+  ASSERT_TRUE(RunUntil([&] { return ships.countryShipsTextler[0]->text == "0"; }));
+  ships.CountryShipsSatinAlmaMenusunuAc(92);
+  ships.CountryShipsAl();
+  ASSERT_TRUE(RunUntil([&] { return notice() == "Transaction failed!!!"; }));
+  server.wallets().Credit(id, Currency::Bronze, 2 * StandinServer::kCountryShipBronze);
+  gm()->menuSatinAlmaBilidirmObje->SetActive(false);
+  ships.CountryShipsAl();
+  ASSERT_TRUE(RunUntil([&] { return !ships.countryShipsGosterObjeler[0]->activeSelf(); }));
+  EXPECT_EQ(notice(), "Transaction successful");
+  EXPECT_EQ(ships.countryShipsTextler[0]->text, "250");
+  EXPECT_TRUE(ships.countryShipsGosterObjeler[1]->activeSelf());
+  gm()->menuSatinAlmaBilidirmObje->SetActive(false);
+  ships.CountryShipsAl();
+  ASSERT_TRUE(RunUntil([&] { return notice() == "Transaction failed!!!"; }));
+  EXPECT_EQ(server.wallets().Of(id).bronze, StandinServer::kCountryShipBronze);
+}
+
+// Ten bronze cannons at 1,000 gold each go into the depot; silver sails
+// beyond the pearls are refused and take nothing.
+TEST_P(StandinServerTest, AShipPartPurchaseFillsTheDepot) {
+  SignedIn();
+  auto& market = *game::MaterialMarket::Of(*gm());
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "100.000"; }));
+  const int32_t id = gm()->MyShip->oyuncununid.get();
+  const int32_t cannons = server.equipment(id).topDepo[0];
+  market.MarketSatinAlmaMenusunuMiktarAc(0);
+  market.MarketSatinAlmaMenusunuAc(10);
+  market.TopYelkenMastSatinAl();
+  ASSERT_TRUE(RunUntil([&] { return market.MarketAltin->text == "90.000"; }));
+  EXPECT_EQ(server.equipment(id).topDepo[0], cannons + 10);
+  market.MarketSatinAlmaMenusunuMiktarAc(3);
+  market.MarketSatinAlmaMenusunuAc(100);
+  market.TopYelkenMastSatinAl();
+  ASSERT_TRUE(RunUntil([&] { return market.marketSatinAlmaBilidirmText->text == gm()->DilSistemiObje->ReadString(507); }));
+  EXPECT_EQ(server.equipment(id).yelkenDepo[1], 0);
+  EXPECT_EQ(server.wallets().Of(id).pearls, Wallet::kStartPearls);
 }
 
 // The gift code of the accounts file pays once per account.

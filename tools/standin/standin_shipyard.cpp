@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/player.h"
+#include "economy/black_market.h"
 #include "engine/log.h"
 #include "net/network_connection.h"
 #include "scene/texts.h"
@@ -13,6 +14,7 @@
 #include "ship/rank_rewards.h"
 #include "ship/ship_models.h"
 #include "ship/shipyard.h"
+#include "tools/standin/accounts.h"
 #include "tools/standin/standin_server.h"
 #include "tools/standin/standin_wallet.h"
 
@@ -58,6 +60,24 @@ bool Ships::OwnsModel(int32_t model, int64_t elitePoints) const {
   }
   for (int index = 0; index < game::kCollectedShips; ++index) {
     if (game::CollectedShipModel(index) == model) return collected[static_cast<std::size_t>(index)] == 1;
+  }
+  return false;
+}
+
+Ships& ShipStore::Of(int32_t playerId) {
+  auto [at, added] = byPlayer_.try_emplace(playerId);
+  if (added) {
+    const int64_t entry = (int64_t{playerId} - Accounts::kFirstPlayerId) % game::kSpecialShipEntries;
+    at->second.SetCollected(*game::BlackMarketShipModel(static_cast<int>(entry < 0 ? -entry : entry)), true);
+  }
+  return at->second;
+}
+
+bool Ships::SetCollected(int32_t model, bool owned) {
+  for (int index = 0; index < game::kCollectedShips; ++index) {
+    if (game::CollectedShipModel(index) != model) continue;
+    collected[static_cast<std::size_t>(index)] = owned ? 1 : 0;
+    return true;
   }
   return false;
 }

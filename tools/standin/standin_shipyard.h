@@ -30,11 +30,16 @@ struct Ships {
   // elite levels owned follow the elite points.
   bool OwnsLevel(int32_t shipLevelId, int64_t elitePoints) const;
   bool OwnsModel(int32_t model, int64_t elitePoints) const;
+  // Gives or takes a collected ship by its model; false for a model the
+  // collected ships do not hold.
+  bool SetCollected(int32_t model, bool owned);
 };
 
 class ShipStore {
  public:
-  Ships& Of(int32_t playerId) { return byPlayer_[playerId]; }
+  // Every account starts with one special ship, each account's another
+  // (by its player id), so that the black market has something to sell.
+  Ships& Of(int32_t playerId);
 
  private:
   std::map<int32_t, Ships> byPlayer_;

@@ -41,6 +41,9 @@ constexpr Price kConsumablePrices[] = {
     {Currency::Gold, 50, 4},   {Currency::Gold, 50, 5},   {Currency::Gold, 200, 7},   {Currency::Gold, 200, 6},
     {Currency::Pearls, 20, 14}, {Currency::Pearls, 20, 15}, {Currency::Pearls, 50, -1},
 };
+// The ship parts by their market index: bronze for gold, silver for pearls.
+constexpr Price kShipPartPrices[] = {{Currency::Gold, 1000, 0},  {Currency::Pearls, 100, 1}, {Currency::Gold, 2000, 0},
+                                     {Currency::Pearls, 200, 1}, {Currency::Gold, 500, 0},   {Currency::Pearls, 50, 1}};
 // The bag's prices are the ones its screen shows; the pirate key is not sold.
 constexpr Price kBagPrices[] = {
     {Currency::Pearls, 1000000, -1}, {Currency::Gold, 30000, 10}, {Currency::Gold, 5000, 9}};
@@ -93,6 +96,8 @@ int64_t& Wallet::Balance(Currency currency) {
   }
   return elitePoints;
 }
+
+std::vector<std::string> Wallet::MaterialTexts() const { return Texts(materials); }
 
 bool WalletStore::Charge(int32_t playerId, Currency currency, int64_t amount) {
   int64_t& balance = Of(playerId).Balance(currency);
@@ -158,6 +163,26 @@ void StandinServer::AnswerMaterialMarket() {
                        " of consumable " + std::to_string(id));
     server_->Reply<&game::ShipWallet::MarketBildirimGeriDonus>(*player, kTransactionSuccessful);
     server_->Reply<&game::ShipWallet::OyuncununMalzemeleriGuncelle>(*player);
+  });
+  // A ship part goes into the depot, bronze or silver as the index says.
+  server_->Answer<&game::ShipWallet::TopYelkenMastSatinAlSQL>([this](net::NetworkConnection&, game::ShipWallet& part,
+                                                                     int32_t id, int32_t gelenMiktar) {
+    game::Player* player = SignedIn(part);
+    if (!player) return;
+    const bool known = id >= 0 && static_cast<size_t>(id) < std::size(kShipPartPrices);
+    const Price* price = known ? &kShipPartPrices[id] : nullptr;
+    if (!price || !Pay(*player, price->currency, price->each, gelenMiktar)) {
+      server_->Reply<&game::ShipWallet::MarketBildirimGeriDonus>(
+          *player, price && price->currency == Currency::Pearls ? kNotEnoughPearls : kTransactionFailed);
+      return;
+    }
+    Equipment& e = equipment(player->oyuncununid.get());
+    int32_t* depot[] = {&e.topDepo[0], &e.topDepo[1], &e.yelkenDepo[0], &e.yelkenDepo[1], &e.direkDepo[0], &e.direkDepo[1]};
+    int32_t& held = *depot[id];
+    held = held > std::numeric_limits<int32_t>::max() - gelenMiktar ? std::numeric_limits<int32_t>::max() : held + gelenMiktar;
+    engine::Log::Plain("player " + std::to_string(player->oyuncununid.get()) + " bought " + std::to_string(gelenMiktar) +
+                       " of ship part " + std::to_string(id));
+    server_->Reply<&game::ShipWallet::MarketBildirimGeriDonus>(*player, kTransactionSuccessful);
   });
 }
 

@@ -29,9 +29,12 @@ struct Wallet {
   int64_t bronze = kStartBronze;
   int64_t experience = kStartExperience;
   int64_t elitePoints = 0;
-  // Hotbar consumables by the client's MaterialId: normal cannonballs to
-  // start with, nothing else.
-  std::array<int64_t, kMaterials> materials{1000};
+  // Hotbar consumables by the client's MaterialId, what every account starts
+  // with (our choice). The market, the bag, the codes and the hotbar all
+  // count from here, so a purchase shows in the hotbar amounts.
+  static constexpr std::array<int64_t, kMaterials> kStartMaterials = {1000, 50, 20, 20, 5, 5, 3, 3, 5,
+                                                                      1,    2,  10, 10, 10, 2, 2, 10};
+  std::array<int64_t, kMaterials> materials = kStartMaterials;
   int64_t mojo = 0;
   int64_t nameItems = 0;
   int64_t pirateKeys = 0;
@@ -46,6 +49,8 @@ struct Wallet {
   bool eventCodeUsed = false;
 
   int64_t& Balance(Currency currency);
+  // The hotbar amounts as the client is sent them, by MaterialId.
+  std::vector<std::string> MaterialTexts() const;
 };
 
 class WalletStore {

@@ -1,0 +1,55 @@
+// The wallet and the material market from the terminal, against the
+// stand-in server.
+#include "app/end_to_end_fixture.h"
+
+namespace app {
+namespace {
+
+// The wallet after the sign-in, 50 flame cannonballs bought from the
+// market by a typed quantity, with the wallet, the market's amount and the
+// hotbar's amount following, and the gift code of the accounts file
+// redeemed, all through the generic commands.
+TEST_F(EndToEndTest, TheWalletAfterSignInACannonballPurchaseAndAGiftCode) {
+  AddAccount("captain", "sea salt");
+  std::ofstream(accounts, std::ios::app) << "\n[codes]\ngift = \"WELCOME27\"\n";
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  auto client = StartClient(port);
+  ASSERT_TRUE(client->started());
+  const ShowOnFailure show{*client};
+  client->WriteLine("type KullaniciAdiText captain");
+  client->WriteLine("type SifreText \"sea salt\"");
+  client->WriteLine("press GirisYapButon");
+  ASSERT_TRUE(client->WaitForLine("screen: game", kWait));
+  // The stand-in's start amount of flame cannonballs is 20.
+  ASSERT_TRUE(WaitForLineWith(*client, {"hotbar: ", "Flame Cannonball 20, "}));
+  client->WriteLine("press MarketButon");
+  ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 100.000", "text MarketAltin: "));
+  ASSERT_TRUE(Repeat(*client, "look Malzeme0/Sahip", "text Sahip: Owned: 20", "text Sahip: "));
+
+  client->WriteLine("type Malzeme0/Miktar 50");
+  client->WriteLine("press Malzeme0/SatinAl");
+  client->WriteLine("look MalzemeSatinAlma/Soru");
+  ASSERT_TRUE(client->WaitForLine(
+      [](const std::string& line) { return line.ends_with("Soru: Would you like to buy? [Flame Cannonball][50]"); }, kWait));
+  client->WriteLine("press MalzemeSatinAlma/Evet");
+  EXPECT_TRUE(WaitForLineWith(*client, {"hotbar: ", "Flame Cannonball 70, "}));
+  ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 99.500", "text MarketAltin: "));
+  ASSERT_TRUE(Repeat(*client, "look Malzeme0/Sahip", "text Sahip: Owned: 70", "text Sahip: "));
+  client->WriteLine("look MarketBildirim/Text");
+  EXPECT_TRUE(client->WaitForLine(
+      [](const std::string& line) { return line.ends_with("Text: Transaction successful"); }, kWait));
+
+  client->WriteLine("press KodButon");
+  client->WriteLine("type KodPaneli/Kod \"WELCOME 27\"");
+  client->WriteLine("press KodGonder");
+  ASSERT_TRUE(Repeat(*client, "look KodSonuc", "text KodSonuc: Congratulations", "text KodSonuc: "));
+  ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 109.500", "text MarketAltin: "));
+
+  client->WriteLine("quit");
+  EXPECT_EQ(client->WaitForExit(kWait), 0);
+  StopServer();
+}
+
+}  // namespace
+}  // namespace app
