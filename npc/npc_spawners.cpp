@@ -5,7 +5,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/tilemap.h"
-#include "events/bonus_room_place.h"
+#include "events/bonus_rooms.h"
 #include "net/network_identity.h"
 #include "npc/npc_classes.h"
 #include "sailing/grid_coordinates.h"
