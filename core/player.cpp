@@ -3,12 +3,12 @@
 #include "account/quit_logout.h"
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
-#include "economy/fleet_allies.h"
 #include "sailing/assistant_captain.h"
 #include "economy/gift_codes.h"
 #include "economy/material_bag.h"
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
+#include "fleets/fleets.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -30,7 +30,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipSignIn::RegisterCalls(calls);
   SignInRequests::RegisterCalls(calls);
   ShipStats::RegisterCalls(calls);
-  FleetAllies::RegisterCalls(calls);
+  ShipFleet::RegisterCalls(calls);
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
+#include "fleets/fleets.h"
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
@@ -21,6 +22,7 @@ void RegisterRemoteCalls() {
   RegisterNpcCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
+  net::RegisterCallsOnce<FleetScreen>();
 }
 
 }  // namespace game

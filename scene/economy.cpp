@@ -13,6 +13,7 @@
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
+#include "scene/fleets.h"
 #include "ship/levels.h"
 
 namespace game {
@@ -204,6 +205,7 @@ void BuildEconomyScene(SceneBuilder& b) {
                      ScreenWithOpener<TazmorMarket>(b, canvas, "TazmorMarket", "TazmorMarketButon", premium,
                                                     [](TazmorMarket& t) { t.TazmorMarketiAc(); }),
                      premium);
+  BuildFleetScene(b);
 }
 
 }  // namespace game

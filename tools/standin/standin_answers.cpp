@@ -39,9 +39,13 @@ void StandinServer::AnswerSignIn() {
     player->oyuncununid.Set(account->playerId);
     player->oyuncuadi.Set(account->name);
     player->GirisYapildi = true;
+    const Fleet* fleet = fleets_->Of(account->playerId);
+    player->klantagi.Set(fleet ? fleet->tag : "");
+    player->oyuncununklanid.Set(fleet ? fleet->id : 0);
     engine::Log::Plain(account->name + " signed in on connection " + std::to_string(from.id()));
     server_->Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*player, std::string(" "), player->transform().position(),
-                                                       true, int64_t{0}, int32_t{0}, int32_t{0}, int32_t{0}, kLevel);
+                                                       true, int64_t{0}, int32_t{fleets_->RankOf(account->playerId)},
+                                                       int32_t{0}, int32_t{0}, kLevel);
   });
 }
 

@@ -57,6 +57,8 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerDeathAndRepair();
   AnswerPortals();
   AnswerShipyard();
+  AnswerFleets();
+  SetUpFleetIslands();
 }
 
 bool StandinServer::Start() {
@@ -71,6 +73,7 @@ uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
 void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
   NpcFrame();
+  ClaimIslands();
   server_->Frame(dt);
 }
 
@@ -83,7 +86,6 @@ void StandinServer::PrepareShip(engine::GameObject& ship) const {
   player->Can.Set(shipHealth_);
   player->harita.Set(startMap_);
   player->hangiGemi.Set(kShipModel);
-  player->oyuncununklanid.Set(kFleet);
 }
 
 }  // namespace standin
