@@ -11,6 +11,7 @@
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
 #include "fleets/fleets.h"
+#include "scene/screen_parts.h"
 
 namespace game {
 namespace {
@@ -32,11 +33,7 @@ engine::Image& Picture(SceneBuilder& b, std::string_view path, GameObject& paren
 }
 
 engine::Button& ButtonTo(SceneBuilder& b, std::string_view path, GameObject& parent, FleetScreen& screen, Run run) {
-  engine::Button& button = b.Ui<engine::Button>(path, parent);
-  button.onClick.AddPersistentListener([ref = engine::Ref(&screen), run = std::move(run)] {
-    if (ref) run(*ref);
-  });
-  return button;
+  return game::ButtonTo<FleetScreen>(b, path, parent, screen, std::move(run));
 }
 
 // A button that hands itself to the screen, as the row buttons do, with
@@ -52,22 +49,12 @@ engine::Button& RowButton(SceneBuilder& b, std::string_view path, GameObject& ro
   return button;
 }
 
-void Closes(SceneBuilder& b, std::string_view path, GameObject& panel) {
-  b.Ui<engine::Button>(path, panel).onClick.AddPersistentListener([ref = engine::Ref(&panel)] {
-    engine::SetActive(ref, false);
-  });
-}
-
-// A page of the window, hidden until its button shows it and runs `open`.
-GameObject& Page(SceneBuilder& b, GameObject& parent, std::string_view path, GameObject& openerParent,
-                 std::string_view opener, FleetScreen& screen, Run open, GameObject** openerObject = nullptr) {
-  GameObject& page = b.Inactive(b.Ui<engine::RectTransform>(path, parent).gameObject());
-  engine::Button& button = ButtonTo(b, opener, openerParent, screen, [open, ref = engine::Ref(&page)](FleetScreen& s) {
-    engine::SetActive(ref, true);
-    if (open) open(s);
-  });
-  if (openerObject) *openerObject = &button.gameObject();
-  Closes(b, "Kapat", page);
+// A page of the window, hidden until its button beside it shows it and
+// runs `open`; `openerObject` gets the button.
+GameObject& Page(SceneBuilder& b, GameObject& side, std::string_view path, std::string_view opener, FleetScreen& screen,
+                 Run open, GameObject** openerObject = nullptr) {
+  GameObject& page = ScreenWithOpener<FleetScreen>(b, side, path, opener, screen, std::move(open));
+  if (openerObject) *openerObject = &b.At(opener, side);
   return page;
 }
 
@@ -85,7 +72,7 @@ void BuildPortraits(SceneBuilder& b, GameObject& side, FleetScreen& f) {
 }
 
 void BuildMembers(SceneBuilder& b, GameObject& side, FleetScreen& f) {
-  GameObject& page = Page(b, side, "Uyeler", side, "UyelerButon", f, [](FleetScreen& s) { s.KlanUyeGoster(0); });
+  GameObject& page = Page(b, side, "Uyeler", "UyelerButon", f, [](FleetScreen& s) { s.KlanUyeGoster(0); });
   for (size_t i = 0; i < FleetScreen::kRows; ++i) {
     GameObject& row = b.At("Uye" + std::to_string(i), page);
     f.KlanUyeAdText[i] = &Label(b, "kullaniciadi", row);
@@ -114,7 +101,7 @@ void BuildMembers(SceneBuilder& b, GameObject& side, FleetScreen& f) {
 
 void BuildRequests(SceneBuilder& b, GameObject& side, FleetScreen& f) {
   GameObject* opener = nullptr;
-  GameObject& page = Page(b, side, "Istekler", side, "IstekButon", f, [](FleetScreen& s) { s.KlanIstek(); }, &opener);
+  GameObject& page = Page(b, side, "Istekler", "IstekButon", f, [](FleetScreen& s) { s.KlanIstek(); }, &opener);
   f.KlanIstekButon = &b.Inactive(*opener);
   f.filoadibasvurular = &Label(b, "Baslik", page);
   for (size_t i = 0; i < FleetScreen::kRows; ++i) {
@@ -127,7 +114,7 @@ void BuildRequests(SceneBuilder& b, GameObject& side, FleetScreen& f) {
 }
 
 void BuildLogAndTreasury(SceneBuilder& b, GameObject& side, FleetScreen& f) {
-  GameObject& log = Page(b, side, "Defter", side, "DefterButon", f, [](FleetScreen& s) { s.KlanDefterGoster(); });
+  GameObject& log = Page(b, side, "Defter", "DefterButon", f, [](FleetScreen& s) { s.KlanDefterGoster(); });
   for (size_t i = 0; i < FleetScreen::kLogRows; ++i) f.klanSeyirDefteriText[i] = &Label(b, "Satir" + std::to_string(i), log);
 
   GameObject& bank = b.At("Kasa", side);
@@ -137,7 +124,7 @@ void BuildLogAndTreasury(SceneBuilder& b, GameObject& side, FleetScreen& f) {
   ButtonTo(b, "ElmasYatir", bank, f, [ref = engine::Ref(&pearls)](FleetScreen& s) { s.KlanKasayaElmasYatir(ref.get()); });
 
   GameObject* opener = nullptr;
-  GameObject& gift = Page(b, side, "Hediye", side, "HediyeButon", f, {}, &opener);
+  GameObject& gift = Page(b, side, "Hediye", "HediyeButon", f, {}, &opener);
   f.filoAltinBagislaButon = &b.Inactive(*opener);
   f.klanDostIDInputField = &Field(b, "OyuncuId", gift);
   f.klanDostunaParaGonderInputField = &Field(b, "Miktar", gift);
@@ -157,7 +144,7 @@ void BuildLeaderSections(SceneBuilder& b, GameObject& side, FleetScreen& f) {
   ButtonTo(b, "Liderlik/Aktar", rename, f, [ref = engine::Ref(&leader)](FleetScreen& s) { s.KlanLiderlikAktar(ref.get()); });
 
   GameObject* opener = nullptr;
-  GameObject& tax = Page(b, side, "Vergi", side, "VergiAyarlaButon", f, {}, &opener);
+  GameObject& tax = Page(b, side, "Vergi", "VergiAyarlaButon", f, {}, &opener);
   f.filoVergiOranAyarlaButon = &b.Inactive(*opener);
   engine::Slider& slider = b.Ui<engine::Slider>("VergiSlider", tax);
   slider.SetMinValue(0);
@@ -191,7 +178,7 @@ void BuildDiplomacy(SceneBuilder& b, GameObject& side, FleetScreen& f) {
 }
 
 void BuildWarPage(SceneBuilder& b, GameObject& side, FleetScreen& f) {
-  GameObject& page = Page(b, side, "Savas", side, "SavasButon", f, {});
+  GameObject& page = Page(b, side, "Savas", "SavasButon", f, {});
   f.filoSavasInputField = &Field(b, "FiloId", page);
   ButtonTo(b, "Karsilastir", page, f, [](FleetScreen& s) { s.KlanSavasGoster(); });
   for (size_t i = 0; i < FleetScreen::kWarTexts; ++i) f.klanSavasTextler[i] = &Label(b, "Metin" + std::to_string(i), page);
@@ -268,7 +255,7 @@ void BuildNoFleetSide(SceneBuilder& b, GameObject& window, FleetScreen& f) {
 
 void BuildTowerPage(SceneBuilder& b, GameManager& gm, GameObject& canvas, FleetScreen& f) {
   GameObject* opener = nullptr;
-  GameObject& page = Page(b, canvas, "FiloKuleleri", canvas, "KuleAcButon", f,
+  GameObject& page = Page(b, canvas, "FiloKuleleri", "KuleAcButon", f,
                           [](FleetScreen& s) { s.FiloKuleleriniGoster(); }, &opener);
   gm.KuleAcObje = &b.Inactive(*opener);
   f.filoKulelerCanvasObje = &page;
@@ -302,10 +289,7 @@ void BuildFleetScene(SceneBuilder& b) {
   gm.ArayuzKapanacakObjeler[FleetScreen::kFleetPanel] = &window;
   ButtonTo(b, "FiloButon", canvas, fleet, [](FleetScreen& s) { s.KlaniVarmiKontrolEt(); });
   Closes(b, "Kapat", window);
-  GameObject& notice = b.Inactive(b.At("Bildirim", window));
-  fleet.klanSatinAlmaBilidirmObje = &notice;
-  fleet.klanSatinAlmaBilidirmText = &Label(b, "Text", notice);
-  Closes(b, "Tamam", notice);
+  fleet.klanSatinAlmaBilidirmObje = &NoticePanel(b, "Bildirim", window, fleet.klanSatinAlmaBilidirmText);
   BuildFleetSide(b, window, fleet);
   BuildNoFleetSide(b, window, fleet);
   BuildTowerPage(b, gm, canvas, fleet);
