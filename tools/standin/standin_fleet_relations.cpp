@@ -54,7 +54,14 @@ std::string Text(int64_t n) { return std::to_string(n); }
 std::string Listed(FleetStore& store, const std::set<int32_t>& ids) {
   std::string text;
   for (int32_t id : ids) {
-    if (const Fleet* fleet = store.Find(id)) text += (text.empty() ? "" : "\n") + ("[" + fleet->tag + "] " + fleet->name);
+    const Fleet* fleet = store.Find(id);
+    if (!fleet) continue;
+    // Appended piece by piece, which the Release build's restrict check accepts.
+    if (!text.empty()) text += '\n';
+    text += '[';
+    text += fleet->tag;
+    text += "] ";
+    text += fleet->name;
   }
   return text.empty() ? "-" : text;
 }
