@@ -11,7 +11,7 @@ namespace {
 // prints (look names an object by the shortest path that finds it, which
 // depends on what else is shown); each look is followed by one of the fleet
 // button, which is always shown and ends it.
-bool LookUntil(ChildProcess& client, const std::string& object, const std::string& part) {
+bool LookForPart(ChildProcess& client, const std::string& object, const std::string& part) {
   const std::string end = "button FiloButon";
   for (int round = 0; round < 200; ++round) {
     client.WriteLine("look " + object);
@@ -38,29 +38,29 @@ TEST_F(EndToEndTest, TwoPlayersFormAFleetSeeItsTagChatInItAndHearAHelpCall) {
 
   // Alice founds the fleet; it is the stand-in's first, id 1.
   alice->WriteLine("press FiloButon");
-  ASSERT_TRUE(LookUntil(*alice, "YeniFiloAdi", "field YeniFiloAdi"));
+  ASSERT_TRUE(LookForPart(*alice, "YeniFiloAdi", "field YeniFiloAdi"));
   alice->WriteLine("type YeniFiloAdi \"Sea Wolves\"");
   alice->WriteLine("type YeniFiloTagi WLF");
   alice->WriteLine("press Kur");
-  ASSERT_TRUE(LookUntil(*alice, "FiloAdi", "FiloAdi: Sea Wolves [1]"));
+  ASSERT_TRUE(LookForPart(*alice, "FiloAdi", "FiloAdi: Sea Wolves [1]"));
 
   // Bob finds it by its id and applies; Alice accepts him.
   bob->WriteLine("press FiloButon");
-  ASSERT_TRUE(LookUntil(*bob, "AraId", "field AraId"));
+  ASSERT_TRUE(LookForPart(*bob, "AraId", "field AraId"));
   bob->WriteLine("type AraId 1");
   bob->WriteLine("press AraButon");
-  ASSERT_TRUE(LookUntil(*bob, "Bulunan/Lider", "Lider: alice"));
+  ASSERT_TRUE(LookForPart(*bob, "Bulunan/Lider", "Lider: alice"));
   bob->WriteLine("press Basvur");
-  ASSERT_TRUE(LookUntil(*bob, "AraBildirim", "AraBildirim: Request sent"));
+  ASSERT_TRUE(LookForPart(*bob, "AraBildirim", "AraBildirim: Request sent"));
   alice->WriteLine("press IstekButon");
-  ASSERT_TRUE(LookUntil(*alice, "Istek0/Ad", "Ad: bob"));
+  ASSERT_TRUE(LookForPart(*alice, "Istek0/Ad", "Ad: bob"));
   alice->WriteLine("press Istek0/Kabul");
 
   // Each sees the other's name under the fleet's tag.
-  EXPECT_TRUE(LookUntil(*alice, "bob/OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi", "[WLF] bob"));
-  EXPECT_TRUE(LookUntil(*bob, "alice/OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi", "[WLF] alice"));
+  EXPECT_TRUE(LookForPart(*alice, "bob/OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi", "[WLF] bob"));
+  EXPECT_TRUE(LookForPart(*bob, "alice/OyuncuCanvas/OyuncuAdBilgileri/oyuncuadi", "[WLF] alice"));
   bob->WriteLine("press FiloButon");
-  EXPECT_TRUE(LookUntil(*bob, "FiloAdi", "FiloAdi: Sea Wolves [1]"));
+  EXPECT_TRUE(LookForPart(*bob, "FiloAdi", "FiloAdi: Sea Wolves [1]"));
 
   // A fleet line reaches the fleet's view on both.
   for (ChildProcess* client : {alice.get(), bob.get()}) {

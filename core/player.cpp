@@ -3,6 +3,8 @@
 #include "account/quit_logout.h"
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
+#include "events/chests.h"
+#include "events/cursed_captain.h"
 #include "sailing/assistant_captain.h"
 #include "economy/gift_codes.h"
 #include "economy/material_bag.h"
@@ -17,6 +19,9 @@
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
+#include "ship/blacksmith.h"
+#include "ship/deck_crew.h"
+#include "ship/skills.h"
 #include "ship/ship_inventory.h"
 #include "ship/rank_rewards.h"
 #include "ship/shipyard.h"
@@ -48,6 +53,11 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ActiveItemsCalls::RegisterCalls(calls);
   ShipyardCalls::RegisterCalls(calls);
   RankRewardCalls::RegisterCalls(calls);
+  ShipPirateChest::RegisterCalls(calls);
+  ShipCursedCaptain::RegisterCalls(calls);
+  SkillCalls::RegisterCalls(calls);
+  ShipDeck::RegisterCalls(calls);
+  ShipBlacksmith::RegisterCalls(calls);
 }
 
 }  // namespace game

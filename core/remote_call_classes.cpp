@@ -6,9 +6,11 @@
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
 #include "fleets/fleets.h"
+#include "events/chests.h"
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
+#include "social/social_calls.h"
 
 namespace game {
 
@@ -20,9 +22,11 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<AdminPanelCalls>();
   net::RegisterCallsOnce<AdminPanel>();
   RegisterNpcCalls();
+  RegisterChestCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
   net::RegisterCallsOnce<FleetScreen>();
+  net::RegisterCallsOnce<SocialCalls>();
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
+#include "scene/chests.h"
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
@@ -101,6 +102,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddSailingShipParts(b, ship);
   AddShipFeatureParts(b, ship);
   AddEconomyShipParts(b, ship);
+  AddChestShipParts(b, ship);
   return &ship;
 }
 
@@ -191,6 +193,7 @@ void RegisterCoreTemplates(engine::Scene& scene) {
   RegisterEffectTemplates(scene);
   RegisterCombatTemplates(scene);
   RegisterNpcTemplates(scene);
+  RegisterChestTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();

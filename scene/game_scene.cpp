@@ -1,5 +1,6 @@
 #include "scene/game_scene.h"
 
+#include "scene/chests.h"
 #include "scene/core.h"
 #include "scene/economy.h"
 #include "scene/fleets.h"
@@ -20,6 +21,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildShipScene(b);
   BuildEconomyScene(b);
   BuildFleetScene(b);
+  BuildChestScene(b);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "scene/core.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
-#include "tools/standin/standin_each_ship.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {

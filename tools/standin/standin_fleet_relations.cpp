@@ -15,7 +15,7 @@
 #include "scene/fleets.h"
 #include "social/chat_screen.h"
 #include "tools/standin/standin_chat.h"
-#include "tools/standin/standin_each_ship.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {

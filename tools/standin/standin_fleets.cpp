@@ -14,7 +14,7 @@
 #include "net/network_connection.h"
 #include "scene/fleets.h"
 #include "tools/standin/standin_chat.h"
-#include "tools/standin/standin_each_ship.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {

@@ -134,10 +134,13 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   }
   if (npc->Can.get() > 0) return true;
   const std::string name = npc->gemiadioyuncularacik;
+  SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
   if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
+    ++tally.systemShips;
     server_->Reply<&game::BotKontrol::OdulDonusu>(*bot, &from, name, Amount(bot->tpOdul), Amount(bot->paraOdul));
     server_->Broadcast<&game::BotKontrol::OdulDonusuLevelAtlamaEfekti>(*bot, engine::Ref<engine::Transform>(&shooter.transform()));
   } else if (auto* monster = dynamic_cast<game::YaratikKontrol*>(npc)) {
+    ++tally.monsters;
     server_->Reply<&game::YaratikKontrol::OdulDonusu>(*monster, &from, name, Amount(monster->tpOdul),
                                                       Amount(monster->paraOdul));
     server_->Broadcast<&game::YaratikKontrol::OdulDonusuLevelAtlamaEfekti>(*monster,

@@ -59,11 +59,15 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerShipyard();
   AnswerFleets();
   SetUpFleetIslands();
+  AnswerCursedCaptain();
+  AnswerProgression();
+  AnswerSocial();
 }
 
 bool StandinServer::Start() {
   if (!server_->server().Start()) return false;
   SpawnNpcs();
+  SpawnChests();
   return true;
 }
 
@@ -74,6 +78,7 @@ void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
   NpcFrame();
   ClaimIslands();
+  ChestFrame();
   server_->Frame(dt);
 }
 

@@ -21,9 +21,12 @@
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_fleet_store.h"
+#include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
+#include "tools/standin/standin_progression.h"
 #include "tools/standin/standin_shipyard.h"
+#include "tools/standin/standin_social.h"
 
 namespace net {
 class NetworkConnection;
@@ -59,6 +62,9 @@ class StandinServer {
   static constexpr int32_t kHealth = 20000;
   static constexpr uint8_t kMap = 1;
   static constexpr uint8_t kShipModel = 0;
+  // The one fleet the fleet boards rank; the fleets themselves keep no
+  // board yet.
+  static constexpr int32_t kFleet = 1;
   // On map 1; on another start map, the same point of that map's square.
   static constexpr engine::Vector3 kStart{1500, 1500, 0};
   // What the sign-in reply tells of every account.
@@ -132,6 +138,9 @@ class StandinServer {
   void SetShipHealth(int32_t health) { shipHealth_ = health; }
   // The speed every ship sails at (the default kSpeed); before Start.
   void SetShipSpeed(float speed) { shipSpeed_ = speed; }
+  // The gold every account's wallet starts with (the default
+  // Wallet::kStartGold); before any account signs in.
+  void SetStartGold(int64_t gold) { wallets_->SetStartGold(gold); }
   // A hit on a ship: its health and damage time, and death at 0.
   void Damage(game::Player& target, int32_t hasar);
   // Where a ship of `map` revives, as it starts there.
@@ -173,6 +182,14 @@ class StandinServer {
   // A cannon shot at an NPC; false when the target is no NPC.
   bool ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target);
   void SendAnew(game::NpcController& npc);
+  // The chests and the cursed captain (standin_chests.cpp).
+  void SpawnChests();
+  void SpawnChest(ChestState::AtSea& entry);
+  void ChestFrame();
+  bool ShipNear(engine::Vector3 at) const;
+  // False when the chest stays at sea.
+  bool OpenChest(net::NetworkConnection& connection, game::Player& ship, ChestState::AtSea& entry);
+  void AnswerCursedCaptain();
   struct Npc {
     engine::Ref<game::NpcController> npc;
     std::string templateName;
@@ -249,6 +266,17 @@ class StandinServer {
   bool BuildTower(game::Player& ship, const std::string& which);
   void SendHelpCall(game::Player& caller);
   static std::string Clock();
+  // Skills, talents, the bone deck and crew, the blacksmith
+  // (standin_progression.cpp).
+  void AnswerProgression();
+  void AnswerTalents();
+  // The blacklist, profiles, boards and locator (standin_social.cpp).
+  void AnswerSocial();
+  game::Player* SignedInShip(int32_t playerId) const;
+  std::vector<BoardEntry> BoardEntries(int32_t kind);
+  static int32_t OwnBoardId(const game::Player& player, int32_t kind);
+  void SendProfile(game::Player& to, int32_t id);
+  void SendLocation(game::Player& to, int32_t kim);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -278,6 +306,9 @@ class StandinServer {
   std::unique_ptr<ShipStore> ships_;
   std::unique_ptr<FleetStore> fleets_ = std::make_unique<FleetStore>();
   game::FleetIslandsServer* islands_ = nullptr;
+  std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
+  std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
+  std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
 };
 
 }  // namespace standin

@@ -29,11 +29,7 @@ void StandinServer::AnswerSignInSequence() {
   AnswerAssistantCaptain();
 }
 
-void StandinServer::AnswerBlacklist() { server_->Answer<&SignInRequests::KaraListeGosterSql>(Quietly); }
 void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }
 void StandinServer::AnswerEvents() { server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(Quietly); }
-void StandinServer::AnswerAssistantCaptain() {
-  server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(Quietly);
-}
 
 }  // namespace standin

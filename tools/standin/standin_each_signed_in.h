@@ -1,6 +1,6 @@
 #pragma once
-// StandinServer::EachSignedIn's body, for every file of the stand-in that
-// walks the signed-in ships.
+// Every signed-in ship on a ready connection, for the server halves that
+// reach all players.
 #include "core/player.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
