@@ -8,6 +8,7 @@
 #include "account/sign_in_requests.h"
 #include "social/chat_screen.h"
 #include "economy/premium_market.h"
+#include "fleets/fleets.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
@@ -68,6 +69,8 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
   ship.oyuncuelitpuan = result.elitpuan;
   ship.hangiElitGemiKullaniyor = result.donenhangiElitGemiyiKullaniyor;
   ship.oyuncununklanuyetagid = result.klanuyetagiddonus;
+  // The controls of the account before must not outlast its sign-out.
+  if (gm) FleetOnSignIn(*gm, ship.oyuncununklanuyetagid);
   ElitPuanLeveliniHesapla(ship, static_cast<int>(result.elitpuan));
   if (gm) {
     SetActive(gm->oyunicicanvas, true);

@@ -175,9 +175,10 @@ TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
   StopServer();
 }
 
-// Three players on the stand-in server: a general line reaches all three, a
-// private line only its two parties, and a fleet line the fleet's view.
-TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {
+// Three players on the stand-in server: a general line reaches all three and
+// a private line only its two parties. Fleet lines need a fleet, which the
+// fleets' own end-to-end test forms.
+TEST_F(EndToEndTest, ThreeClientsChatInGeneralAndPrivate) {
   for (const char* name : {"alice", "bob", "carol"}) AddAccount(name, "pass " + std::string(name));
   const int udp = StartServer();
   ASSERT_GT(udp, 0);
@@ -211,12 +212,6 @@ TEST_F(EndToEndTest, ThreeClientsChatInGeneralFleetAndPrivate) {
       [](const std::string& line) { return line.starts_with("chat: ") && line != "chat: alice: hello <b>all</b>"; },
       kWait);
   EXPECT_EQ(next, "chat: bob: back to all") << "the private line never reaches the third client";
-
-  alice->WriteLine("press FiloSekme");
-  say(*alice, "fleet ahoy");
-  EXPECT_TRUE(alice->WaitForLine("fleet chat: alice: fleet ahoy", kWait));
-  bob->WriteLine("press FiloSekme");
-  EXPECT_TRUE(bob->WaitForLine("fleet chat: alice: fleet ahoy", kWait));
 
   for (ChildProcess* client : everyone) {
     client->WriteLine("quit");

@@ -183,6 +183,13 @@ class GameManager : public net::NetworkBehaviour {
   // Redraws the fleet colours of every other player's ship against the local
   // ship's fleet and the allies.
   void RecolourFleetPlates();
+  // The fleet owning each fleet island, by map − 5, and the minimap's label
+  // over each island with the owner's name; the tower page's opening
+  // button, which the island's trigger shows.
+  static constexpr int kFleetIslands = 16;
+  std::array<int, kFleetIslands> MapFiloIdleri{};
+  std::array<engine::Ref<engine::Text>, kFleetIslands> miniMapFiloAdlari;
+  engine::Ref<engine::GameObject> KuleAcObje;
   // Blacklisted player ids; the chat drops their lines.
   std::vector<int32_t> karaListediOyuncular;
 

@@ -3,7 +3,6 @@
 #include "account/quit_logout.h"
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
-#include "economy/fleet_allies.h"
 #include "events/chests.h"
 #include "events/cursed_captain.h"
 #include "sailing/assistant_captain.h"
@@ -15,6 +14,7 @@
 #include "economy/auction.h"
 #include "economy/black_market.h"
 #include "economy/country_ships.h"
+#include "fleets/fleets.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -39,7 +39,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipSignIn::RegisterCalls(calls);
   SignInRequests::RegisterCalls(calls);
   ShipStats::RegisterCalls(calls);
-  FleetAllies::RegisterCalls(calls);
+  ShipFleet::RegisterCalls(calls);
   ShipQuit::RegisterCalls(calls);
   ClickToMove::RegisterCalls(calls);
   ShipRepair::RegisterCalls(calls);

@@ -39,7 +39,7 @@ class Player : public net::NetworkBehaviour {
   net::SyncVar<int32_t> oyuncununklanid{this, 3, 0, &Player::FleetIdChanged};
   net::SyncVar<int32_t> oyuncununid{this, 4, 0};
   net::SyncVar<int32_t> MaksCan{this, 5, 1};
-  net::SyncVar<std::string> klantagi{this, 6, ""};
+  net::SyncVar<std::string> klantagi{this, 6, "", &Player::FleetTagChanged};
   net::SyncVar<std::string> rutbe{this, 7, "0"};
   net::SyncVar<std::string> savasrutbe{this, 8, "0"};
   net::SyncVar<float> hiz{this, 9, 0.0f};
@@ -156,6 +156,7 @@ class Player : public net::NetworkBehaviour {
   void StartAsLocalShip();
   void StartAsOtherShip();
   void FleetIdChanged(int32_t oldValue, int32_t newValue);
+  void FleetTagChanged(const std::string& oldValue, const std::string& newValue);
   engine::GameObject* Child(std::string_view path) const;
   engine::Label* NamePlate() const;
   engine::Label* IdLine() const;

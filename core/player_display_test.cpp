@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "core/localisation.h"
 #include "core/player.h"
-#include "economy/fleet_allies.h"
+#include "fleets/fleets.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
@@ -183,7 +183,7 @@ TEST_F(PlayerDisplayTest, ShipsAlreadyAtSeaFollowTheOwnFleetAndTheAllies) {
       {"own ship started last", [] {}, {yellow, red, red}, {greenPlane, white, white}},
       {"fleet 9 becomes an ally",
        [&] {
-         game_.server().Reply<&FleetAllies::KlanDiplomasiOyuncuyaEkleme>(*game_.OnServer(own), std::vector<int32_t>{9});
+         game_.server().Reply<&ShipFleet::KlanDiplomasiOyuncuyaEkleme>(*game_.OnServer(own), std::vector<int32_t>{9});
          game_.RunFrames(3);
        },
        {yellow, green, red},

@@ -108,6 +108,13 @@ void Player::FleetIdChanged(int32_t, int32_t) {
   }
 }
 
+// A new tag arrives after the fleet id it belongs to, or alone after a
+// rename: another ship's plate is drawn again with it.
+void Player::FleetTagChanged(const std::string&, const std::string&) {
+  const GameManager* gm = GameManager::gm.get();
+  if (gm && gm->MyShip && gm->MyShip.get() != this && started_) ApplyFleetColours();
+}
+
 // The camera follows the local ship as its child; it must outlive the ship.
 void Player::OnDestroy() {
   const GameManager* gm = GameManager::gm.get();

@@ -7,6 +7,7 @@
 #include "core/player.h"
 #include "events/special_maps.h"
 #include "economy/auction.h"
+#include "fleets/fleets.h"
 #include "events/chests.h"
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
@@ -28,6 +29,7 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<ChatScreen>();
   net::RegisterCallsOnce<SpecialMapScreens>();
   net::RegisterCallsOnce<AuctionScreen>();
+  net::RegisterCallsOnce<FleetScreen>();
   net::RegisterCallsOnce<SocialCalls>();
 }
 

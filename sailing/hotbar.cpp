@@ -13,6 +13,7 @@
 #include "engine/number_text.h"
 #include "engine/ui_graphics.h"
 #include "sailing/cannon_fire.h"
+#include "sailing/combat_notices.h"
 #include "sailing/rockets.h"
 #include "ship/drag_drop.h"
 
@@ -228,7 +229,9 @@ void RoketAt(GameManager& gm) {
 }
 
 // The help call's request and its reply come with the combat notices.
-void YardimCagrisiGonder(GameManager&) {}
+void YardimCagrisiGonder(GameManager& gm) {
+  if (auto* notices = gm.MyShip ? gm.MyShip->GetComponent<CombatNotices>() : nullptr) notices->YardimCagrisiGonderSunucu();
+}
 
 void UnstoppableKullan(GameManager& gm) {
   if (ShipRockets* rockets = RocketsOf(gm)) rockets->UnstoppableKullanSunucu();

@@ -12,7 +12,7 @@
 #include "core/player.h"
 #include "core/screen_helpers.h"
 #include "core/speed_effect.h"
-#include "economy/fleet_allies.h"
+#include "fleets/fleets.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/renderers.h"
@@ -96,7 +96,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   b.Add<PlayerRoute>(ship);
   AddConnectionToShip(ship);
   b.Add<ShipStats>(ship);
-  b.Add<FleetAllies>(ship);
+  b.Add<ShipFleet>(ship);
   b.Add<AntiMacro>(ship);
   b.Add<AdminPanelCalls>(ship);
   AddChatToShip(ship);

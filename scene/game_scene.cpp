@@ -4,6 +4,7 @@
 #include "scene/core.h"
 #include "scene/economy.h"
 #include "scene/events.h"
+#include "scene/fleets.h"
 #include "scene/sailing.h"
 #include "scene/settings.h"
 #include "scene/ship.h"
@@ -21,6 +22,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildShipScene(b);
   BuildEconomyScene(b);
   BuildEventScene(b);
+  BuildFleetScene(b);
   BuildChestScene(b);
 }
 

@@ -45,7 +45,8 @@ void ChatScreen::DuyuruYazdir(std::string yazilacakduyurusunucu, int32_t duyuruI
   switch (duyuruId) {
     case 1: banner = Banner{yazilacakduyurusunucu, true}; break;
     case 2:
-      if (ship && Filoid == ship->oyuncununklanid.get()) {
+      // Type 2 is for the island owner's fleet; a player with no fleet owns none.
+      if (ship && Filoid > 0 && Filoid == ship->oyuncununklanid.get()) {
         banner = Banner{GetMapCoordinate(yazilacakduyurusunucu) + ". " + text(kMapUnderAttackText)};
       }
       break;

@@ -109,13 +109,28 @@ std::string About() {
          ToText(ChestState::kGoldPerChest) + " gold, " + ToText(ChestState::kPearlsPerChest) + " pearls\n"
          "  and " + ToText(ChestState::kBronzePerChest) + " bronze a chest and exchanges nothing for a larger one;\n"
          "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
-         "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
-         "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
-         ToText(static_cast<int32_t>(ChatState::kFleetHistory)) + " lines, and speech\n"
+         "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, which keeps\n"
+         "  its last " + ToText(static_cast<int32_t>(ChatState::kFleetHistory)) + " lines, and speech\n"
          "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
          " units; \"/MOD \" lines are refused, as the stand-in has\n"
          "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
          "  not passed on;\n"
+         "- keeps fleets per account while it runs (accounts start with none): founding is free for a name of\n"
+         "  3 or more characters and a tag of 3 that no fleet uses; a player joins by applying and being\n"
+         "  accepted by the leader or a co-leader (50 members at most); the leader names up to 2 co-leaders,\n"
+         "  the leader or a co-leader up to 4 officers; a leader who leaves hands the fleet to the\n"
+         "  highest-ranked member who joined first, and the last to leave ends it; deposits come from the\n"
+         "  wallet, gifts to members from the treasury (by the leader or a co-leader); the log keeps 120\n"
+         "  lines; the leader proposes, ends and declares relations by tag (buttons 1 to 4: ally, end\n"
+         "  alliance, enemy, end enmity) and accepts proposals; no daily tax is taken and no fleet kills\n"
+         "  are counted;\n"
+         "- gives an unowned fleet island to the first fleet whose ship comes within 90 units of its\n"
+         "  centre; towers cost the treasury 30,000,000 gold, 100,000,000 gold or 1,000,000 pearls by\n"
+         "  grade and are built one grade at a time by a leader, co-leader or officer on the map of their\n"
+         "  own island; the leader or a co-leader summons the baron once a run per fleet on an own island,\n"
+         "  counted down over 60 s (no baron is spawned yet);\n"
+         "- takes one help call from the ship's items (10 s apart) and tells only the caller's fleet and\n"
+         "  its allies where the caller is.\n"
          "- sells the shipyard's four ships out of the wallet (" + ToText(Ships::kPrices[0]) + " to " +
          ToText(Ships::kPrices[3]) + " gold), switches the ship level and\n"
          "  model among the owned ones, and pays each reward ladder's levels into the wallet once reached;\n"
@@ -137,7 +152,7 @@ std::string About() {
          "  \"offline\" for players not signed in and for the protected players " + ToText(game::kLocatorProtectedIds[0]) + ", " +
          ToText(game::kLocatorProtectedIds[1]) + " and " + ToText(game::kLocatorProtectedIds[2]) + ".\n"
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,\n"
-         "fleet membership, events or other rules.";
+         "events or other rules.";
 }
 
 }  // namespace standin

@@ -41,9 +41,13 @@ void StandinServer::AnswerSignIn() {
     player->GirisYapildi = true;
     // The deck mark beside the name shows the account's deck from the start.
     player->oyuncununkemikguvertesi.Set(progression_->Of(account->playerId).deck);
+    const Fleet* fleet = fleets_->Of(account->playerId);
+    player->klantagi.Set(fleet ? fleet->tag : "");
+    player->oyuncununklanid.Set(fleet ? fleet->id : 0);
     engine::Log::Plain(account->name + " signed in on connection " + std::to_string(from.id()));
     server_->Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*player, std::string(" "), player->transform().position(),
-                                                       true, int64_t{0}, int32_t{0}, int32_t{0}, int32_t{0}, kLevel);
+                                                       true, int64_t{0}, int32_t{fleets_->RankOf(account->playerId)},
+                                                       int32_t{0}, int32_t{0}, kLevel);
   });
 }
 

@@ -59,6 +59,8 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerSpecialMaps();
   AnswerShipyard();
   AnswerMarkets();
+  AnswerFleets();
+  SetUpFleetIslands();
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
@@ -78,6 +80,7 @@ void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
   NpcFrame();
   AuctionFrame();
+  ClaimIslands();
   ChestFrame();
   server_->Frame(dt);
 }
@@ -91,7 +94,6 @@ void StandinServer::PrepareShip(engine::GameObject& ship) const {
   player->Can.Set(shipHealth_);
   player->harita.Set(startMap_);
   player->hangiGemi.Set(kShipModel);
-  player->oyuncununklanid.Set(kFleet);
 }
 
 }  // namespace standin

@@ -21,6 +21,7 @@
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_chat.h"
+#include "tools/standin/standin_fleet_store.h"
 #include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
@@ -40,6 +41,7 @@ class Tilemap;
 }  // namespace engine
 
 namespace game {
+class FleetIslandsServer;
 class NpcController;
 class Player;
 }
@@ -62,10 +64,11 @@ class StandinServer {
   static constexpr int32_t kHealth = 20000;
   static constexpr uint8_t kMap = 1;
   static constexpr uint8_t kShipModel = 0;
+  // The one fleet the fleet boards rank; the fleets themselves keep no
+  // board yet.
+  static constexpr int32_t kFleet = 1;
   // On map 1; on another start map, the same point of that map's square.
   static constexpr engine::Vector3 kStart{1500, 1500, 0};
-  // Every ship is a member of the stand-in's one fleet.
-  static constexpr int32_t kFleet = 1;
   // What the sign-in reply tells of every account.
   static constexpr int32_t kLevel = 1;
   // What the sign-in sequence's answers tell of every ship until the
@@ -239,12 +242,10 @@ class StandinServer {
 
   // The sign-in sequence's requests, one function per feature, which that
   // feature's own server half replaces (standin_sign_in_answers.cpp).
-  void AnswerFleetAllies();
   void AnswerEquipment();
   void AnswerHotbarAmounts();
   void AnswerWallet();
   void AnswerBlacklist();
-  void AnswerIslandOwners();
   void AnswerDailyLogin();
   void AnswerEvents();
   void AnswerAssistantCaptain();
@@ -289,6 +290,30 @@ class StandinServer {
   void SendAuction(game::Player& player);
   void SendOwnSpecialShips(game::Player& player);
   int64_t EliteOf(int32_t playerId);
+  // The fleets (standin_fleets.cpp, standin_fleet_relations.cpp).
+  void AnswerFleets();
+  void AnswerFleetWindow();
+  void AnswerFleetMembers();
+  void AnswerFleetTreasury();
+  void AnswerDiplomacy();
+  void AnswerIslands();
+  void AnswerBaronAndHelpCall();
+  void SetUpFleetIslands();
+  game::Player* ShipOf(int32_t playerId) const;
+  // Writes the account's fleet tag and id on its ship, and its allies.
+  void ShowFleetOn(int32_t playerId);
+  void SendAllies(game::Player& ship);
+  void SendFleetState(game::Player& ship);
+  void Notice(game::Player& ship, bool done);
+  void SendAllianceProposals(game::Player& ship);
+  void RelationsChanged(const std::vector<int32_t>& fleetIds);
+  // To one ship, or broadcast with null.
+  void SendIslandOwners(game::Player* to);
+  void ClaimIslands();
+  void SendTowerPage(game::Player& ship);
+  bool BuildTower(game::Player& ship, const std::string& which);
+  void SendHelpCall(game::Player& caller);
+  static std::string Clock();
   // Skills, talents, the bone deck and crew, the blacksmith
   // (standin_progression.cpp).
   void AnswerProgression();
@@ -353,6 +378,8 @@ class StandinServer {
   std::unique_ptr<ShipStore> ships_;
   std::unique_ptr<MarketState> markets_ = std::make_unique<MarketState>();
   double auctionLength_ = kAuctionMinutes * 60;
+  std::unique_ptr<FleetStore> fleets_ = std::make_unique<FleetStore>();
+  game::FleetIslandsServer* islands_ = nullptr;
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();

@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "account/network_manager.h"
 #include "core/player.h"
+#include "fleets/fleets.h"
 #include "core/remote_call_classes.h"
 #include "account/quit_logout.h"
 #include "account/sign_in.h"
@@ -311,6 +312,9 @@ TEST_P(StandinServerTest, ChatLinesComeBackByTheStandInsRules) {
   for (const std::string& line : chat->chatItems) shown.push_back(engine::VisibleText(line));
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[1], gm()->DilSistemiObje->ReadString(196)) << "the receiver of the private line is offline";
+  // Fleet lines need a fleet.
+  gm()->MyShip->GetComponent<game::ShipFleet>()->KlanOlusturSql("Sea Wolves", "WLF");
+  ASSERT_TRUE(RunUntil([&] { return gm()->MyShip->oyuncununklanid.get() > 0; }));
   calls->SendMessageFilo("to the fleet", "device");
   calls->FiloSohbetiniYukle();
   ASSERT_TRUE(RunUntil([&] { return !chat->FilochatItems.empty(); }));

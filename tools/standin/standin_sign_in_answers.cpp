@@ -7,7 +7,6 @@
 
 #include "account/sign_in_requests.h"
 #include "core/player.h"
-#include "economy/fleet_allies.h"
 #include "net/network_connection.h"
 #include "tools/standin/standin_server.h"
 
@@ -21,28 +20,15 @@ void Quietly(net::NetworkConnection&, SignInRequests&) {}
 }  // namespace
 
 void StandinServer::AnswerSignInSequence() {
-  AnswerFleetAllies();
   AnswerEquipment();
   AnswerHotbarAmounts();
   AnswerWallet();
   AnswerBlacklist();
-  AnswerIslandOwners();
   AnswerDailyLogin();
   AnswerEvents();
   AnswerAssistantCaptain();
 }
 
-// The stand-in's one fleet has no allies.
-void StandinServer::AnswerFleetAllies() {
-  server_->Answer<&SignInRequests::KlanDiplomasiOyuncuyaEkleSql>(
-      [this](net::NetworkConnection&, SignInRequests& ship) {
-        if (auto* player = ship.GetComponent<game::Player>()) {
-          server_->Reply<&game::FleetAllies::KlanDiplomasiOyuncuyaEkleme>(*player, std::vector<int32_t>{});
-        }
-      });
-}
-
-void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
 void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }
 void StandinServer::AnswerEvents() { server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(Quietly); }
 
