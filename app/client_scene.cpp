@@ -7,6 +7,7 @@
 #include "scene/sailing.h"
 #include "scene/ship.h"
 #include "scene/settings.h"
+#include "scene/timed_events.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void LoadClientScene(engine::Scene& scene, const Config& config) {
     game::BuildSailingScene(b);
     game::BuildShipScene(b);
     game::BuildEconomyScene(b);
+    game::BuildTimedEventScene(b);
   });
 }
 

@@ -9,6 +9,9 @@
 #include "economy/material_bag.h"
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
+#include "events/daily_login.h"
+#include "events/event_flags.h"
+#include "events/token_shops.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -48,6 +51,9 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ActiveItemsCalls::RegisterCalls(calls);
   ShipyardCalls::RegisterCalls(calls);
   RankRewardCalls::RegisterCalls(calls);
+  ShipEventFlags::RegisterCalls(calls);
+  ShipTokenShops::RegisterCalls(calls);
+  ShipDailyLogin::RegisterCalls(calls);
 }
 
 }  // namespace game

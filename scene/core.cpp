@@ -32,6 +32,7 @@
 #include "scene/ship.h"
 #include "scene/social.h"
 #include "scene/texts.h"
+#include "scene/timed_events.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -101,6 +102,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddSailingShipParts(b, ship);
   AddShipFeatureParts(b, ship);
   AddEconomyShipParts(b, ship);
+  AddTimedEventShipParts(b, ship);
   return &ship;
 }
 

@@ -10,6 +10,7 @@
 #include "scene/settings.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
+#include "scene/timed_events.h"
 
 namespace testkit {
 
@@ -31,6 +32,7 @@ GameFixture::GameFixture(const std::function<void(engine::SettingsStore&)>& befo
     game::BuildSailingScene(b);
     game::BuildShipScene(b);
     game::BuildEconomyScene(b);
+    game::BuildTimedEventScene(b);
     manager_ = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
   });
   auto transport = std::make_unique<net::MemoryTransport>(hub_);

@@ -57,6 +57,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerDeathAndRepair();
   AnswerPortals();
   AnswerShipyard();
+  AnswerTimedEvents();
 }
 
 bool StandinServer::Start() {
@@ -71,6 +72,7 @@ uint16_t StandinServer::TcpPort() const { return tcp_->BoundPort(); }
 void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
   NpcFrame();
+  EventFrame();
   server_->Frame(dt);
 }
 

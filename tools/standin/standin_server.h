@@ -20,6 +20,7 @@
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_chat.h"
+#include "tools/standin/standin_events.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_shipyard.h"
@@ -227,6 +228,14 @@ class StandinServer {
   // The shipyard and the ship tabs (standin_shipyard.cpp).
   void AnswerShipyard();
   void AnswerRankRewards();
+  // The timed event, the token shops, the daily login and the server date
+  // (standin_events.cpp).
+  void AnswerTimedEvents();
+  void AnswerTokenShops();
+  void SendEventFlags(game::Player& player);
+  void EventFrame();
+  template <class Each>
+  void ForEachSignedIn(Each each);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -254,6 +263,8 @@ class StandinServer {
   std::unique_ptr<WalletStore> wallets_ = std::make_unique<WalletStore>();
   std::unique_ptr<EquipmentStore> equipment_;
   std::unique_ptr<ShipStore> ships_;
+  std::unique_ptr<EventStore> events_ = std::make_unique<EventStore>();
+  bool eventRunning_ = false;
 };
 
 }  // namespace standin

@@ -44,8 +44,6 @@ void StandinServer::AnswerFleetAllies() {
 
 void StandinServer::AnswerBlacklist() { server_->Answer<&SignInRequests::KaraListeGosterSql>(Quietly); }
 void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
-void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }
-void StandinServer::AnswerEvents() { server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(Quietly); }
 void StandinServer::AnswerAssistantCaptain() {
   server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(Quietly);
 }
