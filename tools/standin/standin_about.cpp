@@ -25,8 +25,17 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the blacklist, island owners, daily login, events and assistant\n"
-         "  captain but does not answer them yet;\n"
+         "- takes the requests for the blacklist, island owners and assistant captain but does not\n"
+         "  answer them yet;\n"
+         "- runs one timed event from its start: it runs " + ToText(EventCycle::kRunning) + " s, its shop open, then rests " +
+         ToText(EventCycle::kClosed) + " s, and again\n"
+         "  (the accounts file's [event] table sets running = s and closed = s); every signed-in client is\n"
+         "  told the flags at each turn; the second event never runs but its shop is always open;\n"
+         "- sells the event shops for bronze (the event's only while it runs) and the Divod-ori-Zuvur shop\n"
+         "  for silver (" + ToText(Wallet::kStartSilver) + " to start) at fixed prices, paid in full or refused; one-time goods once per\n"
+         "  account; the consumables among them go to the hotbar amounts;\n"
+         "- keeps a daily-login calendar of 30 days per account: one reward per UTC day (1000 gold and 10\n"
+         "  flame cannonballs), the 31st claim starting the calendar again; tells the UTC date and time;\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
@@ -80,7 +89,7 @@ std::string About() {
          "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
          "  not passed on.\n"
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,\n"
-         "fleet membership, events or other rules.";
+         "fleet membership or other rules.";
 }
 
 }  // namespace standin
