@@ -24,7 +24,7 @@ inline engine::GameObject* ResolveNetId(uint32_t netId, const CallContext& conte
 
 template <>
 struct WireType<engine::Ref<engine::GameObject>> {
-  static constexpr std::string_view kTypeText = "Naval.GameObject";
+  static constexpr std::string_view kTypeText = "engine.GameObject";
   static void Write(NetworkWriter& w, const engine::Ref<engine::GameObject>& v) { w.WriteNetworkId(NetIdOf(v.get())); }
   static engine::Ref<engine::GameObject> Read(NetworkReader& r, const CallContext& context) {
     return ResolveNetId(r.ReadNetworkId(), context);
@@ -33,7 +33,7 @@ struct WireType<engine::Ref<engine::GameObject>> {
 
 template <>
 struct WireType<engine::Ref<engine::Transform>> {
-  static constexpr std::string_view kTypeText = "Naval.Transform";
+  static constexpr std::string_view kTypeText = "engine.Transform";
   static void Write(NetworkWriter& w, const engine::Ref<engine::Transform>& v) {
     w.WriteNetworkId(v ? NetIdOf(&v->gameObject()) : 0);
   }

@@ -113,9 +113,9 @@ TEST_F(RemoteCallsTest, SignatureAndHashFollowFromTheParameterTypes) {
   calls.Reply<&TestShip::AllKinds>("Player", "AllKinds");
   EXPECT_EQ(Entry<&TestShip::AllKinds>().signature,
             "System.Void Player::AllKinds(System.Boolean,System.Byte,System.Int32,System.Int64,System.Single,"
-            "System.String,System.Int32[],System.String[],System.Boolean[],Naval.Vector3,Naval.Vector3Int)");
+            "System.String,System.Int32[],System.String[],System.Boolean[],engine.Vector3,engine.Vector3Int)");
   EXPECT_EQ(Entry<&TestShip::ToConnection>().signature,
-            "System.Void Player::ToConnection(Naval.NetworkConnection,System.Int32)");
+            "System.Void Player::ToConnection(net.NetworkConnection,System.Int32)");
 }
 
 TEST_F(RemoteCallsTest, KindsAndOwnershipAsRegistered) {
@@ -253,7 +253,7 @@ TEST_F(RemoteCallsTest, ListingGroupsByClassInRegistrationOrder) {
             "Player\towner reply\tSystem.Void Player::KorsanSandikAcDonus(System.Int32,System.Int32,System.Boolean)"
             "\t0x0ff1769e\n" +
                 ListingLine("Player", "owner reply",
-                            "System.Void Player::ToConnection(Naval.NetworkConnection,System.Int32)") +
+                            "System.Void Player::ToConnection(net.NetworkConnection,System.Int32)") +
                 ListingLine("Player", "broadcast", "System.Void Player::Announce(System.String,System.String[])") +
                 ListingLine("Player", "request", "System.Void Player::Collide()") +
                 "GameManager\tbroadcast\tSystem.Void GameManager::AdminTarafindanBotCeza(System.Int32)\t0xe3558a18\n");

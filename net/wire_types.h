@@ -2,8 +2,9 @@
 // The table from C++ parameter types to their type texts in a call signature
 // and to their wire encodings. A remote call's signature, encoder and decoder
 // are all derived from this table; a parameter type without an entry does not
-// compile. Types that name our own platform types share one namespace,
-// "Naval.", so that client and server form the same signature text.
+// compile. Our own platform types are named by their C++ namespace and
+// type ("engine.GameObject"), which both ends share; with these texts every
+// call of the program has a call id of its own.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,14 +68,14 @@ struct WireType<std::string> {
 
 template <>
 struct WireType<engine::Vector3> {
-  static constexpr std::string_view kTypeText = "Naval.Vector3";
+  static constexpr std::string_view kTypeText = "engine.Vector3";
   static void Write(NetworkWriter& w, engine::Vector3 v) { w.WriteVector3(v); }
   static engine::Vector3 Read(NetworkReader& r, const CallContext&) { return r.ReadVector3(); }
 };
 
 template <>
 struct WireType<engine::Vector3Int> {
-  static constexpr std::string_view kTypeText = "Naval.Vector3Int";
+  static constexpr std::string_view kTypeText = "engine.Vector3Int";
   static void Write(NetworkWriter& w, engine::Vector3Int v) { w.WriteVector3Int(v); }
   static engine::Vector3Int Read(NetworkReader& r, const CallContext&) { return r.ReadVector3Int(); }
 };
@@ -83,7 +84,7 @@ struct WireType<engine::Vector3Int> {
 // is not on the wire; on arrival it is the connection the reply came over.
 template <>
 struct WireType<NetworkConnection*> {
-  static constexpr std::string_view kTypeText = "Naval.NetworkConnection";
+  static constexpr std::string_view kTypeText = "net.NetworkConnection";
   static void Write(NetworkWriter&, NetworkConnection*) {}
   static NetworkConnection* Read(NetworkReader&, const CallContext& context) { return context.connection; }
 };

@@ -285,7 +285,8 @@ TEST_F(HotbarTest, TheRangeCircleScalesWithTheRangeAndHidesAfterItsTime) {
   EXPECT_EQ(Heard(), std::vector<std::string>{"HotbarVerileriniCekSQL"});
   MenzilEsyasiKullan(gm());
   EXPECT_EQ(Heard(), std::vector<std::string>{}) << "not asked again while it shows";
-  game_.RunFor(HotbarScreens::kRangeCircleTime - 1);
+  // Frames of a second: the circle lasts a quarter of an hour.
+  game_.RunFrames(static_cast<int>(HotbarScreens::kRangeCircleTime - 1), 1.0);
   EXPECT_TRUE(circle.activeSelf());
   game_.RunFor(1.1);
   EXPECT_FALSE(circle.activeSelf());

@@ -13,63 +13,11 @@
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
+#include "scene/screen_parts.h"
 #include "ship/levels.h"
 
 namespace game {
 namespace {
-
-template <class Screen>
-engine::Button& ButtonTo(SceneBuilder& b, std::string_view path, engine::GameObject& parent, Screen& screen,
-                         std::function<void(Screen&)> run) {
-  engine::Button& button = b.Ui<engine::Button>(path, parent);
-  button.onClick.AddPersistentListener([ref = engine::Ref(&screen), run = std::move(run)] {
-    if (ref) run(*ref);
-  });
-  return button;
-}
-
-// A button that hides a panel, as No, OK and Close do.
-void Closes(SceneBuilder& b, std::string_view path, engine::GameObject& panel) {
-  b.Ui<engine::Button>(path, panel).onClick.AddPersistentListener([ref = engine::Ref(&panel)] {
-    engine::SetActive(ref, false);
-  });
-}
-
-// A confirmation: its question, Yes (which closes it and runs `yes`) and No.
-template <class Screen>
-engine::GameObject& Confirmation(SceneBuilder& b, std::string_view path, engine::GameObject& parent, Screen& screen,
-                                 engine::Ref<engine::Text>& question, std::function<void(Screen&)> yes) {
-  engine::GameObject& panel = b.Inactive(b.Ui<engine::RectTransform>(path, parent).gameObject());
-  question = &b.Ui<engine::Text>("Soru", panel);
-  ButtonTo<Screen>(b, "Evet", panel, screen, [yes = std::move(yes), ref = engine::Ref(&panel)](Screen& s) {
-    engine::SetActive(ref, false);
-    yes(s);
-  });
-  Closes(b, "Hayir", panel);
-  return panel;
-}
-
-engine::GameObject& NoticePanel(SceneBuilder& b, std::string_view path, engine::GameObject& parent,
-                                engine::Ref<engine::Text>& text) {
-  engine::GameObject& panel = b.Inactive(b.Ui<engine::RectTransform>(path, parent).gameObject());
-  text = &b.Ui<engine::Text>("Text", panel);
-  Closes(b, "Tamam", panel);
-  return panel;
-}
-
-// A screen of the game canvas, hidden until its button on the game screen
-// shows it and runs `open`.
-template <class Screen>
-engine::GameObject& ScreenWithOpener(SceneBuilder& b, engine::GameObject& canvas, std::string_view path,
-                                     std::string_view opener, Screen& screen, std::function<void(Screen&)> open) {
-  engine::GameObject& panel = b.Inactive(b.Ui<engine::RectTransform>(path, canvas).gameObject());
-  ButtonTo<Screen>(b, opener, canvas, screen, [open = std::move(open), ref = engine::Ref(&panel)](Screen& s) {
-    engine::SetActive(ref, true);
-    if (open) open(s);
-  });
-  Closes(b, "Kapat", panel);
-  return panel;
-}
 
 void BuildWalletHeader(SceneBuilder& b, GameManager& gm, engine::GameObject& market, MaterialMarket& wallet) {
   wallet.MarketAltin = &b.Ui<engine::Text>("MarketAltin", market);

@@ -6,11 +6,8 @@
 #include "engine/camera.h"
 #include "net/network_identity.h"
 #include "scene/core.h"
-#include "scene/economy.h"
+#include "scene/game_scene.h"
 #include "scene/settings.h"
-#include "scene/sailing.h"
-#include "scene/ship.h"
-#include "scene/timed_events.h"
 
 namespace testkit {
 
@@ -23,16 +20,11 @@ GameFixture::GameFixture(const std::function<void(engine::SettingsStore&)>& befo
     if (prepareLocal_) prepareLocal_(*ship.GetComponent<game::Player>());
   });
   world_.Load([this](engine::Scene& s) {
-    game::RegisterCoreTemplates(s);
-    game::RegisterSettingsTemplates(s);
-    game::RegisterSailingTemplates(s);
+    game::RegisterClientTemplates(s);
     game::SceneBuilder b(s);
     game::BuildCoreScene(b);
     game::BuildSettingsScene(b);
-    game::BuildSailingScene(b);
-    game::BuildShipScene(b);
-    game::BuildEconomyScene(b);
-    game::BuildTimedEventScene(b);
+    game::BuildFeatureScenes(b);
     manager_ = &b.Add<net::NetworkManager>("NetworkManager", nullptr);
   });
   auto transport = std::make_unique<net::MemoryTransport>(hub_);

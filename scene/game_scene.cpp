@@ -1,0 +1,25 @@
+#include "scene/game_scene.h"
+
+#include "scene/core.h"
+#include "scene/economy.h"
+#include "scene/sailing.h"
+#include "scene/settings.h"
+#include "scene/ship.h"
+#include "scene/timed_events.h"
+
+namespace game {
+
+void RegisterClientTemplates(engine::Scene& scene) {
+  RegisterCoreTemplates(scene);
+  RegisterSettingsTemplates(scene);
+  RegisterSailingTemplates(scene);
+}
+
+void BuildFeatureScenes(SceneBuilder& b) {
+  BuildSailingScene(b);
+  BuildShipScene(b);
+  BuildEconomyScene(b);
+  BuildTimedEventScene(b);
+}
+
+}  // namespace game
