@@ -8,6 +8,7 @@
 #include "account/sign_in_requests.h"
 #include "social/chat_screen.h"
 #include "economy/premium_market.h"
+#include "events/token_shops.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
@@ -74,6 +75,7 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
     SetActive(gm->logincanvas, false);
     // Offers another account bought up earlier in this run come back.
     if (auto* premium = gm->GetComponent<TazmorMarket>()) premium->ShowEveryOffer();
+    if (auto* shops = TokenShops::Of(*gm)) shops->ShowEveryRow();
   }
   if (requests) requests->KlanDiplomasiOyuncuyaEkleSql();
   // GameManager's blacklist and daily-login look-ups go out on MyShip.

@@ -269,6 +269,14 @@ std::optional<std::string> TokenShops::Question(const TokenShop& shop, int id, i
   return ask + " <color=yellow>[" + name + "]</color>[" + GelenSayiyiNoktaliYapDondur(std::to_string(quantity)) + "]";
 }
 
+void TokenShops::ShowEveryRow() {
+  for (TokenShop* shop : {&etkinlik, &farkliEtkinlik, &skullBones}) {
+    for (const OneTimeFlag& flag : shop->design->oneTime) {
+      if (flag.row < shop->marketObjeleri.size()) engine::SetActive(shop->marketObjeleri[flag.row], true);
+    }
+  }
+}
+
 void TokenShops::EtkinlikMalzemeSatinAlmaMenusunuAc(int gelenTextID) { OpenDialog(etkinlik, gelenTextID); }
 void TokenShops::FarkliEtkinlikMalzemeSatinAlmaMenusunuAc(int gelenTextID) { OpenDialog(farkliEtkinlik, gelenTextID); }
 void TokenShops::SkullBonesMalzemeSatinAlmaMenusunuAc(int gelenTextID) { OpenDialog(skullBones, gelenTextID); }

@@ -163,6 +163,10 @@ class TokenShops : public engine::Component {
   // Divod-ori-Zuvur shop's shared one.
   void Notice(TokenShop& shop, int sayi);
 
+  // Every one-time row shown again, as at a fresh scene: a new sign-in sees
+  // only what its own account has bought.
+  void ShowEveryRow();
+
   // The dialog question of an item, or nothing for an id not in the table.
   std::optional<std::string> Question(const TokenShop& shop, int id, int32_t quantity) const;
 

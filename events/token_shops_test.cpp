@@ -218,10 +218,14 @@ TEST_F(TokenShopsTest, AShortReplyFillsWhatItCarriesAndLogs) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Second event shop: 9 owned values for 4 labels"));
 }
 
-TEST_F(TokenShopsTest, ABoughtRowStaysHiddenWhenALaterFillNoLongerMarksIt) {
+TEST_F(TokenShopsTest, ABoughtRowStaysHiddenUntilTheNextSignIn) {
   Fill(Shop::Event, {"0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "0"}, 0);
   Fill(Shop::Event, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 0);
-  EXPECT_FALSE(Row(Shop::Event, 0));
+  EXPECT_FALSE(Row(Shop::Event, 0)) << "a later fill only hides";
+  Fill(Shop::SecondEvent, {"0", "0", "0", "1"}, 0);
+  shops().ShowEveryRow();
+  EXPECT_TRUE(Row(Shop::Event, 0));
+  EXPECT_TRUE(Row(Shop::SecondEvent, 1));
 }
 
 TEST_F(TokenShopsTest, NoticesClearTheInputsShowTheTextAndRefresh) {
