@@ -10,6 +10,7 @@
 #include "economy/premium_market.h"
 #include "economy/wallet.h"
 #include "events/daily_login.h"
+#include "events/daily_quests.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 #include "sailing/cannon_fire.h"
@@ -54,6 +55,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipEventFlags::RegisterCalls(calls);
   ShipTokenShops::RegisterCalls(calls);
   ShipDailyLogin::RegisterCalls(calls);
+  ShipDailyQuests::RegisterCalls(calls);
 }
 
 }  // namespace game

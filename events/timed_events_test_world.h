@@ -7,6 +7,7 @@
 #include "economy/economy_test_world.h"
 #include "engine/ui_graphics.h"
 #include "events/daily_login.h"
+#include "events/daily_quests.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 
@@ -25,6 +26,9 @@ class TimedEventsTest : public EconomyTest {
     Record<&ShipTokenShops::SkullBonesMarketMenusunuGuncelleSQL>("skull bones shop");
     Record<&ShipDailyLogin::DailyLoginOdulAlSunucu>("claim");
     Record<&ShipDailyLogin::SunucuTarihZamanCekSQL>("server date");
+    Kind<&ShipDailyQuests::GunlukGorevlerBilgiGosterSQL>("quest info");
+    Kind<&ShipDailyQuests::GunlukGorevBaslatSQL>("quest start");
+    Kind<&ShipDailyQuests::GunlukGorevVazgecSQL>("quest reset");
     Buys<&ShipTokenShops::EtkinlikOzelMarkettenUrunAlSQL>("event buy");
     Buys<&ShipTokenShops::FarkliEtkinlikOzelMarkettenUrunAlSQL>("second event buy");
     Buys<&ShipTokenShops::SkullBonesOzelMarkettenUrunAlSQL>("skull bones buy");
@@ -45,6 +49,10 @@ class TimedEventsTest : public EconomyTest {
   template <auto M>
   void Record(std::string name) {
     game_.server().Answer<M>([this, name](auto&, auto&) { heard.push_back(name); });
+  }
+  template <auto M>
+  void Kind(std::string name) {
+    game_.server().Answer<M>([this, name](auto&, auto&, int32_t kind) { heard.push_back(name + " " + std::to_string(kind)); });
   }
   template <auto M>
   void Buys(std::string name) {

@@ -33,6 +33,7 @@
 #include "scene/social.h"
 #include "scene/texts.h"
 #include "scene/timed_events.h"
+#include "scene/quests.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -103,6 +104,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddShipFeatureParts(b, ship);
   AddEconomyShipParts(b, ship);
   AddTimedEventShipParts(b, ship);
+  AddQuestShipParts(b, ship);
   return &ship;
 }
 

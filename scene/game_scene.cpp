@@ -6,6 +6,7 @@
 #include "scene/settings.h"
 #include "scene/ship.h"
 #include "scene/timed_events.h"
+#include "scene/quests.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildShipScene(b);
   BuildEconomyScene(b);
   BuildTimedEventScene(b);
+  BuildQuestScene(b);
 }
 
 }  // namespace game
