@@ -36,6 +36,10 @@ std::string About() {
          "  account; the consumables among them go to the hotbar amounts;\n"
          "- keeps a daily-login calendar of 30 days per account: one reward per UTC day (1000 gold and 10\n"
          "  flame cannonballs), the 31st claim starting the calendar again; tells the UTC date and time;\n"
+         "- runs one daily quest per account at a time, taken for the map level the ship is on: hits on bots\n"
+         "  and monsters, bot sinks and monster kills on that level's maps count toward the client scene's\n"
+         "  target, and the scene's reward of that level is paid into the wallet; a kind given up or\n"
+         "  completed stays closed for 20 hours;\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"

@@ -244,6 +244,9 @@ void StandinServer::AnswerTokenShops() {
       });
 }
 
-void StandinServer::AnswerTimedEvents() { AnswerTokenShops(); }
+void StandinServer::AnswerTimedEvents() {
+  AnswerTokenShops();
+  AnswerDailyQuests();
+}
 
 }  // namespace standin

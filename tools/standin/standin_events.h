@@ -39,14 +39,26 @@ struct DailyLoginDays {
   void Claim(int64_t today);
 };
 
+// Per account: the running daily quest (-1 for none), the map level it was
+// taken at, its progress, and the server time each kind last closed (-1:
+// never).
+struct DailyQuestState {
+  int32_t running = -1;
+  int32_t level = 1;
+  int32_t progress = 0;
+  std::array<double, 5> closedAt{-1, -1, -1, -1, -1};
+};
+
 class EventStore {
  public:
+  DailyQuestState& Quest(int32_t playerId) { return quests_[playerId]; }
   ShopGoods& Goods(int32_t playerId) { return goods_[playerId]; }
   DailyLoginDays& Days(int32_t playerId) { return days_[playerId]; }
 
  private:
   std::map<int32_t, ShopGoods> goods_;
   std::map<int32_t, DailyLoginDays> days_;
+  std::map<int32_t, DailyQuestState> quests_;
 };
 
 }  // namespace standin

@@ -1,6 +1,8 @@
 #include "tools/standin/standin_events.h"
 
 #include "events/daily_login.h"
+#include "events/daily_quests.h"
+#include "engine/transform.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 #include "tools/standin/standin_test_client.h"
@@ -59,6 +61,29 @@ TEST_F(StandinEventsTest, TheEventTheDailyRewardAndTheSilverShop) {
   EXPECT_EQ(gm()->menuSatinAlmaBilidirmText->text, "Transaction successful");
   // The hotbar's flame cannonballs: 20 to start, 10 of the daily reward, 10 bought.
   EXPECT_EQ(shops.skullBones.sahipOlunanText[0]->text, "Owned: 40");
+}
+
+}  // namespace
+}  // namespace standin
+
+namespace standin {
+namespace {
+
+// A quest taken on map 1 runs there; given up, its kind waits 20 hours.
+TEST_F(StandinEventsTest, ADailyQuestIsTakenAndGivenUp) {
+  Start(StandinServer::kMap);
+  auto& quests = *game::DailyQuests::Of(*gm());
+  auto info = [&] {
+    return quests.gorevBilgileriNesne->transform().Find("GorevBilgi")->gameObject().GetComponent<engine::Text>()->text;
+  };
+  quests.GunlukGorevBilgiGoster(0);
+  ASSERT_TRUE(RunUntil([&] { return info() == "Quest can be started"; }));
+  quests.GunlukGorevBaslat();
+  ASSERT_TRUE(RunUntil([&] { return info() == "Quest active"; }));
+  const auto* progress = quests.gorevBilgiNesne[0]->transform().Find("GorevIlerlemesi")->gameObject().GetComponent<engine::Text>();
+  EXPECT_EQ(progress->text, "0 / 10");
+  quests.GunlukGorevVazgec();
+  ASSERT_TRUE(RunUntil([&] { return info() == "Waiting Time: 20 Hour 0 Minute"; }));
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
     npc->StartCoroutine(npc->SavasDurumuKontrolSayaci());
   }
   npc->NpcninCaniniAzalt(hasar);
+  const bool monster = dynamic_cast<game::YaratikKontrol*>(npc) != nullptr;
+  // Damage to system ships and to monsters, then sinks and kills.
+  CountDailyQuest(shooter, monster ? 4 : 1, hasar);
   engine::Log::Plain(shooter.oyuncuadi.get() + " hits " + npc->gemiadioyuncularacik + " for " +
                      std::to_string(hasar) + ", " + std::to_string(npc->Can.get()) + " left");
   if (cannon) {
@@ -134,6 +137,7 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   }
   if (npc->Can.get() > 0) return true;
   const std::string name = npc->gemiadioyuncularacik;
+  CountDailyQuest(shooter, monster ? 2 : 0, 1);
   if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
     server_->Reply<&game::BotKontrol::OdulDonusu>(*bot, &from, name, Amount(bot->tpOdul), Amount(bot->paraOdul));
     server_->Broadcast<&game::BotKontrol::OdulDonusuLevelAtlamaEfekti>(*bot, engine::Ref<engine::Transform>(&shooter.transform()));

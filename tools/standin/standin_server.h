@@ -236,6 +236,12 @@ class StandinServer {
   void EventFrame();
   template <class Each>
   void ForEachSignedIn(Each each);
+  // The daily quests (standin_quests.cpp); kinds are counted by the hits,
+  // sinks and kills that the NPCs' server half sees.
+  void AnswerDailyQuests();
+  void SendQuestInfo(game::Player& player, int32_t shown);
+  int32_t QuestMinutes(const DailyQuestState& q, int kind) const;
+  void CountDailyQuest(game::Player& player, int kind, int64_t amount);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
