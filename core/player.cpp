@@ -11,6 +11,7 @@
 #include "economy/wallet.h"
 #include "events/daily_login.h"
 #include "events/daily_quests.h"
+#include "events/quests_exam.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 #include "sailing/cannon_fire.h"
@@ -56,6 +57,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipTokenShops::RegisterCalls(calls);
   ShipDailyLogin::RegisterCalls(calls);
   ShipDailyQuests::RegisterCalls(calls);
+  ShipQuestTracker::RegisterCalls(calls);
 }
 
 }  // namespace game

@@ -217,6 +217,4 @@ void DailyQuests::GunlukGorevVazgec() {
   if (ShipDailyQuests* ship = Ship()) ship->GunlukGorevVazgecSQL(secilenGorevID);
 }
 
-void KenarMenuGunlukGorevlerAcikmiKontrol(GameManager&) {}
-
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui_graphics.h"
 #include "events/daily_login.h"
 #include "events/daily_quests.h"
+#include "events/quests_exam.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 
@@ -26,6 +27,8 @@ class TimedEventsTest : public EconomyTest {
     Record<&ShipTokenShops::SkullBonesMarketMenusunuGuncelleSQL>("skull bones shop");
     Record<&ShipDailyLogin::DailyLoginOdulAlSunucu>("claim");
     Record<&ShipDailyLogin::SunucuTarihZamanCekSQL>("server date");
+    Record<&ShipQuestTracker::KenarMenuGorevBilgiGosterSQL>("side menu");
+    Record<&ShipQuestTracker::KorsanSinaviGorevBilgiGosterSQL>("exam");
     Kind<&ShipDailyQuests::GunlukGorevlerBilgiGosterSQL>("quest info");
     Kind<&ShipDailyQuests::GunlukGorevBaslatSQL>("quest start");
     Kind<&ShipDailyQuests::GunlukGorevVazgecSQL>("quest reset");

@@ -8,6 +8,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_selectable.h"
 #include "events/daily_quests.h"
+#include "events/quests_exam.h"
 
 namespace game {
 namespace {
@@ -49,9 +50,32 @@ void SetTables(DailyQuests& quests) {
   for (int i = 0; i < 7; ++i) quests.gorevlerSprite.emplace_back("gorevodul" + std::to_string(i));
 }
 
+// The side menu with its quest panel, hidden until its button shows it and
+// runs the tracker.
+void BuildSideMenu(SceneBuilder& b, GameManager& gm, GameObject& canvas, QuestTracker& tracker) {
+  for (const auto& level : kExamTargets) tracker.korsanGorevleriMaxDeger.insert(tracker.korsanGorevleriMaxDeger.end(), level.begin(), level.end());
+  for (const auto& level : kExamRewards) tracker.korsanGorevleriOduller.insert(tracker.korsanGorevleriOduller.end(), level.begin(), level.end());
+  GameObject& menu = b.Inactive(b.At("KenarMenu", canvas));
+  GameObject& panel = b.At("GorevPaneli", menu);
+  for (int line = 0; line < kSideMenuLines; ++line) {
+    tracker.kenarMenuGunlukGorevTextleri.emplace_back(&b.Ui<engine::Text>("GorevSatiri" + std::to_string(line), panel));
+  }
+  tracker.kenarMenu = &menu;
+  tracker.kenarMenuGunlukGorevNesne = &panel;
+  b.Ui<engine::Button>("KenarMenuButon", canvas).onClick.AddPersistentListener(
+      [menu = engine::Ref(&menu), gm = engine::Ref(&gm)] {
+        if (!menu || !gm) return;
+        menu->SetActive(!menu->activeSelf());
+        KenarMenuGunlukGorevlerAcikmiKontrol(*gm);
+      });
+}
+
 }  // namespace
 
-void AddQuestShipParts(SceneBuilder& b, GameObject& ship) { b.Add<ShipDailyQuests>(ship); }
+void AddQuestShipParts(SceneBuilder& b, GameObject& ship) {
+  b.Add<ShipDailyQuests>(ship);
+  b.Add<ShipQuestTracker>(ship);
+}
 
 void BuildQuestScene(SceneBuilder& b) {
   GameManager& gm = *b.At("GameManager").GetComponent<GameManager>();
@@ -89,6 +113,11 @@ void BuildQuestScene(SceneBuilder& b) {
   quests.gorevBaslatNesne = &Confirmation(b, "GorevBaslat", window, quests, [](DailyQuests& q) { q.GunlukGorevBaslat(); });
   quests.gunlukGorevHaritaBilgisiText = quests.gorevBaslatNesne->transform().Find("Soru")->gameObject().GetComponent<engine::Text>();
   quests.gorevVazgecNesne = &Confirmation(b, "GorevVazgec", window, quests, [](DailyQuests& q) { q.GunlukGorevVazgec(); });
+  auto& tracker = b.Add<QuestTracker>(gm.gameObject());
+  b.Ui<engine::Button>("KorsanSinaviButon", window).onClick.AddPersistentListener([ref = engine::Ref(&tracker)] {
+    if (ref) ref->KorsanSinaviGorevBilgiGoster();
+  });
+  BuildSideMenu(b, gm, canvas, tracker);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "events/daily_quests.h"
+#include "events/quests_exam.h"
 #include "net/network_connection.h"
 #include "sailing/map_layout.h"
 #include "scene/quests.h"
@@ -72,7 +73,29 @@ void StandinServer::CountDailyQuest(game::Player& player, int kind, int64_t amou
   SendQuestInfo(player, kind);
 }
 
+// The stand-in counts no exam task: the exam and the side menu show no
+// progress, and the daily quest's state as it stands.
+void StandinServer::AnswerQuestTracker() {
+  auto level = [this](game::Player& p) {
+    return static_cast<int32_t>(game::KullaniciLevelHesapla(wallets_->Of(p.oyuncununid.get()).experience));
+  };
+  const std::vector<int32_t> none(game::QuestTracker::kTasks, 0);
+  server_->Answer<&game::ShipQuestTracker::KorsanSinaviGorevBilgiGosterSQL>(
+      [this, level, none](net::NetworkConnection&, game::ShipQuestTracker& part) {
+        if (game::Player* p = SignedIn(part)) server_->Reply<&game::ShipQuestTracker::GorevBilgiGosterDonenVeriSonucu>(*p, none, level(*p));
+      });
+  server_->Answer<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterSQL>(
+      [this, level, none](net::NetworkConnection&, game::ShipQuestTracker& part) {
+        game::Player* p = SignedIn(part);
+        if (!p) return;
+        const DailyQuestState& q = events_->Quest(p->oyuncununid.get());
+        server_->Reply<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterDonenVeriSonucu>(*p, none, level(*p), q.running, q.level,
+                                                                                          q.progress);
+      });
+}
+
 void StandinServer::AnswerDailyQuests() {
+  AnswerQuestTracker();
   server_->Answer<&ShipDailyQuests::GunlukGorevlerBilgiGosterSQL>(
       [this](net::NetworkConnection&, ShipDailyQuests& part, int32_t kind) {
         if (game::Player* p = SignedIn(part)) SendQuestInfo(*p, kind);

@@ -239,6 +239,7 @@ class StandinServer {
   // The daily quests (standin_quests.cpp); kinds are counted by the hits,
   // sinks and kills that the NPCs' server half sees.
   void AnswerDailyQuests();
+  void AnswerQuestTracker();
   void SendQuestInfo(game::Player& player, int32_t shown);
   int32_t QuestMinutes(const DailyQuestState& q, int kind) const;
   void CountDailyQuest(game::Player& player, int kind, int64_t amount);
