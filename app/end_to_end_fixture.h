@@ -65,10 +65,13 @@ class EndToEndTest : public testing::Test {
     return port;
   }
 
-  // Starts the server on free ports; the UDP port it found, or 0.
-  int StartServer() {
-    standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
-                                            "--udp-port", "0", "--tcp-port", "0"});
+  // Starts the server on free ports, with any further options; the UDP
+  // port it found, or 0.
+  int StartServer(const std::vector<std::string>& options = {}) {
+    std::vector<std::string> command{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
+                                     "--udp-port", "0", "--tcp-port", "0"};
+    command.insert(command.end(), options.begin(), options.end());
+    standin.emplace(command);
     if (!standin->started()) return 0;
     const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
     return listening ? UdpPort(*listening) : 0;
@@ -124,16 +127,36 @@ class EndToEndTest : public testing::Test {
     return client;
   }
 
+  // Opens the market until its header shows the gold, then closes it.
+  static bool ShowsGold(ChildProcess& client, const std::string& amount) {
+    client.WriteLine("press MarketButon");
+    const bool shown = Repeat(client, "look MarketAltin", "text MarketAltin: " + amount, "text MarketAltin: ");
+    client.WriteLine("press Market/Kapat");
+    return shown;
+  }
+
   // Looks at an object again until the line shows in what it prints; each
   // look is followed by one of the inventory's title, which ends it.
   static bool LookFor(ChildProcess& client, const std::string& object, const std::string& line) {
-    const std::string end = "text DepoBaslik: Depot";
+    return LookUntil(client, object, [&](const std::string& l) { return l == line; });
+  }
+  // The same, for a line that ends with `ending`: the name a look prints
+  // is as long as it must be to be unique among what is shown.
+  static bool LookForEnding(ChildProcess& client, const std::string& object, const std::string& ending) {
+    return LookUntil(client, object, [&](const std::string& l) { return l.ends_with(ending); });
+  }
+  template <class Wanted>
+  static bool LookUntil(ChildProcess& client, const std::string& object, const Wanted& wanted) {
+    // The title's look ends the round whether the inventory is open or not.
+    auto end = [](const std::string& l) {
+      return l == "text DepoBaslik: Depot" || l.ends_with("'DepoBaslik' is not on the screen");
+    };
     for (int round = 0; round < 200; ++round) {
       client.WriteLine("look " + object);
       client.WriteLine("look DepoBaslik");
-      const auto got = client.WaitForLine([&](const std::string& l) { return l == line || l == end; }, kWait);
+      const auto got = client.WaitForLine([&](const std::string& l) { return wanted(l) || end(l); }, kWait);
       if (!got) return false;
-      if (*got == line) return true;
+      if (!end(*got)) return true;
     }
     return false;
   }

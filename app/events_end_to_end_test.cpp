@@ -9,7 +9,7 @@ namespace {
 // what it prints; each
 // look is followed by one of the event check button, always on the game
 // screen, which ends it.
-bool LookUntil(ChildProcess& client, const std::string& object, const std::string& line) {
+bool LookEndsWith(ChildProcess& client, const std::string& object, const std::string& line) {
   const std::string end = "button EtkinlikKontrolButon";
   for (int round = 0; round < 200; ++round) {
     client.WriteLine("look " + object);
@@ -44,11 +44,11 @@ TEST_F(EndToEndTest, TheEventFlagsTheDailyRewardTheServerDateAndASilverPurchase)
   // The stand-in's event runs from its start: its shop button works and the
   // event is announced.
   ASSERT_TRUE(Repeat(*client, "look EtkinlikMarketButon", "button EtkinlikMarketButon", "button EtkinlikMarketButon ("));
-  ASSERT_TRUE(LookUntil(*client, "OzelDuyuru", "Text: A timed event has begun: its shop sells for bronze."));
+  ASSERT_TRUE(LookEndsWith(*client, "OzelDuyuru", "Text: A timed event has begun: its shop sells for bronze."));
   client->WriteLine("press OzelDuyuru/Tamam");
 
   // A new account's first day: the reminder shows, the claim is logged.
-  ASSERT_TRUE(LookUntil(*client, "GunlukGirisArayuz", "button OdulAl"));
+  ASSERT_TRUE(LookEndsWith(*client, "GunlukGirisArayuz", "button OdulAl"));
   client->WriteLine("press OdulAl");
   ASSERT_TRUE(WaitForLineWith(*client, {"logbook popup: Daily login reward received"}));
 
@@ -64,7 +64,7 @@ TEST_F(EndToEndTest, TheEventFlagsTheDailyRewardTheServerDateAndASilverPurchase)
       [](const std::string& line) { return line.ends_with("Soru: Would you like to buy? [Flame Cannonball][5]"); }, kWait));
   client->WriteLine("press SkullBonesSatinAlma/Evet");
   ASSERT_TRUE(Repeat(*client, "look SkullBonesBakiye", "text SkullBonesBakiye: 995", "text SkullBonesBakiye: "));
-  ASSERT_TRUE(LookUntil(*client, "SatinAlmaBildirim", "Text: Transaction successful"));
+  ASSERT_TRUE(LookEndsWith(*client, "SatinAlmaBildirim", "Text: Transaction successful"));
 
   client->WriteLine("quit");
   EXPECT_EQ(client->WaitForExit(kWait), 0);

@@ -8,7 +8,7 @@
 #include "core/player.h"
 #include "settings/settings.h"
 #include "core/target_kinds.h"
-#include "economy/rankings.h"
+#include "social/ranking_screen.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/repair.h"
 #include "engine/application.h"

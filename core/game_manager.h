@@ -126,15 +126,18 @@ class GameManager : public net::NetworkBehaviour {
   engine::Ref<engine::Text> OyundanCikmaSayacText;
 
   // Assistant captain.
+  // Its screen, target groups and decision loop are sailing/'s
+  // AssistantCaptain.
   bool yardimciKaptanAktifmi = false;
-  bool sistemGemiYardimciKaptan = true;
-  bool canavarYardimciKaptan = true;
-  bool admiralYardimciKaptan = true;
-  bool etkinlikGemiYardimciKaptan = false;
-  bool sandikYardimciKaptan = false;
-  bool oyuncuYardimciKaptan = false;
 
   bool EkranKaydirmali = false;
+
+  // The chest templates, which the server's spawners make.
+  engine::Template Chest;
+  engine::Template etkinlikChest;
+  engine::Template xmasEtkinlikChest;
+  engine::Template fortuneChest;
+  engine::Template korsanSandik;
 
   engine::Ref<DilSistemi> DilSistemiObje;
   engine::Ref<engine::Camera> maincamera;

@@ -4,6 +4,8 @@
 #include "account/ship_sign_in.h"
 #include "account/sign_in_requests.h"
 #include "economy/fleet_allies.h"
+#include "events/chests.h"
+#include "events/cursed_captain.h"
 #include "sailing/assistant_captain.h"
 #include "economy/gift_codes.h"
 #include "economy/material_bag.h"
@@ -22,6 +24,9 @@
 #include "sailing/repair.h"
 #include "sailing/rockets.h"
 #include "ship/active_items.h"
+#include "ship/blacksmith.h"
+#include "ship/deck_crew.h"
+#include "ship/skills.h"
 #include "ship/ship_inventory.h"
 #include "ship/rank_rewards.h"
 #include "ship/shipyard.h"
@@ -58,6 +63,11 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipDailyLogin::RegisterCalls(calls);
   ShipDailyQuests::RegisterCalls(calls);
   ShipQuestTracker::RegisterCalls(calls);
+  ShipPirateChest::RegisterCalls(calls);
+  ShipCursedCaptain::RegisterCalls(calls);
+  SkillCalls::RegisterCalls(calls);
+  ShipDeck::RegisterCalls(calls);
+  ShipBlacksmith::RegisterCalls(calls);
 }
 
 }  // namespace game

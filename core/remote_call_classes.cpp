@@ -5,9 +5,11 @@
 #include "core/game_manager.h"
 #include "account/kullanici_kaydet.h"
 #include "core/player.h"
+#include "events/chests.h"
 #include "npc/npc_classes.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
+#include "social/social_calls.h"
 
 namespace game {
 
@@ -19,8 +21,10 @@ void RegisterRemoteCalls() {
   net::RegisterCallsOnce<AdminPanelCalls>();
   net::RegisterCallsOnce<AdminPanel>();
   RegisterNpcCalls();
+  RegisterChestCalls();
   net::RegisterCallsOnce<ChatCalls>();
   net::RegisterCallsOnce<ChatScreen>();
+  net::RegisterCallsOnce<SocialCalls>();
 }
 
 }  // namespace game

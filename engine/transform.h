@@ -32,6 +32,10 @@ class Transform : public Component {
   // kept for what draws the object.
   float localEulerX() const { return localEulerX_; }
   void SetLocalEulerX(float degrees) { localEulerX_ = degrees; }
+  // Turn about the vertical axis in degrees, kept for drawing in the same
+  // way: at 90 the object stands edge-on to the camera.
+  float localEulerY() const { return localEulerY_; }
+  void SetLocalEulerY(float degrees) { localEulerY_ = degrees; }
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -65,6 +69,7 @@ class Transform : public Component {
   Vector3 localScale_{1, 1, 1};
   float localEulerZ_ = 0;
   float localEulerX_ = 0;
+  float localEulerY_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

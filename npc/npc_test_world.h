@@ -25,21 +25,9 @@ class NpcTest : public SailingTest {
   // and the client's copy once it has arrived (null when it did not).
   template <class T>
   T* Spawn(std::string_view templateName, engine::Vector3 at, const std::function<void(T&)>& prepare = {}) {
-    engine::GameObject* object = game_.server().scene().Instantiate(templateName, at);
-    onServer_ = object ? object->GetComponent<NpcController>() : nullptr;
-    auto* identity = object ? object->GetComponent<net::NetworkIdentity>() : nullptr;
-    if (!identity || !onServer_) return nullptr;
-    if (prepare) prepare(static_cast<T&>(*onServer_));
-    if (!game_.server().server().Spawn(*identity, templateName)) return nullptr;
-    const uint32_t netId = identity->netId();
-    T* copy = nullptr;
-    game_.RunUntil([&] {
-      for (T* found : game_.scene().FindObjectsOfType<T>(true)) {
-        if (found->netId() == netId) copy = found;
-      }
-      return copy != nullptr;
-    });
-    game_.RunFrames(1);
+    T* server = nullptr;
+    T* copy = game_.SpawnFromServer<T>(templateName, at, prepare, &server);
+    onServer_ = server;
     return copy;
   }
   NpcController& server() { return *onServer_; }

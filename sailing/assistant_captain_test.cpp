@@ -1,9 +1,16 @@
 #include "sailing/assistant_captain.h"
 
+#include <string>
+#include <vector>
+
+#include "account/sign_in_requests.h"
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/ui_graphics.h"
+#include "engine/ui_selectable.h"
+#include "engine/ui_slider.h"
 #include "sailing/combat_test_world.h"
 #include "sailing/map_layout.h"
 
@@ -94,13 +101,81 @@ TEST_F(AssistantCaptainTest, RoamingFindsNoPointOutOfReachAndGivesUpAfterItsBoun
   EXPECT_FALSE(AssistantCaptain::RoamPoint(3, {1e7f, 1e7f, 0}).has_value());
 }
 
-TEST_F(AssistantCaptainTest, TheStateReplySwitchesTheCaptainOnAndOff) {
+// The state reply shows on the screen and puts the sensor and the effect on
+// the ship exactly while it says on; the button can be pressed only when the
+// player may use the captain.
+TEST_F(AssistantCaptainTest, TheStateReplyShowsOnTheScreenAndTheShip) {
+  struct Case {
+    const char* what;
+    int available;
+    bool on;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"on", 1, true, "Stop"},
+      {"a second on keeps one sensor", 1, true, "Stop"},
+      {"off", 1, false, "Start"},
+      {"not allowed", 0, false, "Start"},
+  };
   Meet();
-  for (bool on : {true, false}) {
-    game_.server().Reply<&AssistantCaptainCalls::YardimciKaptanBilgiGosterDonenVeriSonucu>(*game_.OnServer(*ship), 1, on);
+  auto children = [&](const char* name) {
+    int n = 0;
+    for (engine::Transform* child : ship->transform().children()) n += child->gameObject().name() == name;
+    return n;
+  };
+  for (const Case& c : cases) {
+    game_.server().Reply<&AssistantCaptainCalls::YardimciKaptanBilgiGosterDonenVeriSonucu>(*game_.OnServer(*ship),
+                                                                                           c.available, c.on);
     game_.RunFrames(2);
-    EXPECT_EQ(gm().yardimciKaptanAktifmi, on);
+    EXPECT_EQ(gm().yardimciKaptanAktifmi, c.on) << c.what;
+    EXPECT_EQ(captain().yardimciKaptanObjeler[3]->GetComponent<engine::Label>()->text, c.label) << c.what;
+    EXPECT_EQ(captain().yardimciKaptanObjeler[0]->GetComponent<engine::Button>()->interactable, c.available == 1)
+        << c.what;
+    EXPECT_EQ(children("OyuncuBotYardim(Clone)"), c.on ? 1 : 0) << c.what;
+    EXPECT_EQ(children("botkullanimi(Clone)"), c.on ? 1 : 0) << c.what;
   }
+}
+
+// The HUD button opens the screen and asks for the state; the start button
+// asks to switch; the toggles set their groups' flags.
+TEST_F(AssistantCaptainTest, TheScreenAsksSwitchesAndSetsTheGroups) {
+  std::vector<std::string> asked;
+  game_.server().Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(
+      [&](net::NetworkConnection&, SignInRequests&) { asked.push_back("state"); });
+  game_.server().Answer<&AssistantCaptainCalls::YardimciKaptanBaslatBitirSunucu>(
+      [&](net::NetworkConnection&, AssistantCaptainCalls&) { asked.push_back("switch"); });
+  Meet();
+  engine::Transform& canvas = gm().oyunicicanvas->transform();
+  canvas.Find("YardimciKaptanButon")->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(canvas.Find("AsistanKaptan")->gameObject().activeSelf());
+  captain().yardimciKaptanObjeler[0]->GetComponent<engine::Button>()->onClick.Invoke();
+  game_.RunFrames(2);
+  EXPECT_EQ(asked, (std::vector<std::string>{"state", "switch"}));
+
+  captain().etkinlikGemiToggle->SetIsOn(true);
+  captain().sistemGemiToggle->SetIsOn(false);
+  EXPECT_TRUE(captain().etkinlikGemiYardimciKaptan);
+  EXPECT_FALSE(captain().sistemGemiYardimciKaptan);
+  EXPECT_EQ(captain().sistemGemiToggle->transform().Find("Text1262")->gameObject().GetComponent<engine::Label>()->text,
+            "Attack system ships")
+      << "each toggle is labelled by its text slot";
+}
+
+// The health bar's value, rounded half to even; a missing ship reads 0.
+TEST_F(AssistantCaptainTest, TheHealthBarReadsRoundedHalfToEven) {
+  struct Case {
+    float bar;
+    int read;
+  };
+  const Case cases[] = {{0.4f, 0}, {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {999.6f, 1000}};
+  Meet();
+  engine::Slider* bar = other->transform().Find("OyuncuCanvas/OyuncuAdBilgileri/Slider")->gameObject().GetComponent<engine::Slider>();
+  ASSERT_NE(bar, nullptr);
+  for (const Case& c : cases) {
+    bar->SetValue(c.bar);
+    EXPECT_EQ(AssistantCaptain::SaldirilacakGemininCanBittimiKontrolEt(&other->gameObject()), c.read) << c.bar;
+  }
+  EXPECT_EQ(AssistantCaptain::SaldirilacakGemininCanBittimiKontrolEt({}), 0);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/scene.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_slider.h"
-#include "sailing/assistant_captain.h"
 #include "sailing/combat_notices.h"
 
 namespace game {
@@ -30,7 +29,6 @@ void RegisterKillEffect(engine::Scene& scene) {
 
 void AddCombatNoticeShipParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<CombatNotices>(ship);
-  b.Add<AssistantCaptainCalls>(ship);
 }
 
 void BuildCombatNoticesScene(SceneBuilder& b) {
@@ -48,7 +46,6 @@ void BuildCombatNoticesScene(SceneBuilder& b) {
   panel.bizeSaldiranKisiAvatar = &b.Placed(b.Ui<engine::Image>("Avatar", side), {-110, 0}, {100, 100});
   panel.bizeSaldiranKisiSlider = &b.Placed(b.Ui<engine::Slider>("Slider", side), {40, 0}, {220, 20});
   panel.dusmanGemiOldurmeEfektPrefap = b.scene().templates().Get(kKillEffectTemplate);
-  b.Add<AssistantCaptain>(gm->gameObject());
 }
 
 }  // namespace game

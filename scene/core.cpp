@@ -24,6 +24,7 @@
 #include "net/network_identity.h"
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
+#include "scene/chests.h"
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
@@ -105,6 +106,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddEconomyShipParts(b, ship);
   AddTimedEventShipParts(b, ship);
   AddQuestShipParts(b, ship);
+  AddChestShipParts(b, ship);
   return &ship;
 }
 
@@ -195,6 +197,7 @@ void RegisterCoreTemplates(engine::Scene& scene) {
   RegisterEffectTemplates(scene);
   RegisterCombatTemplates(scene);
   RegisterNpcTemplates(scene);
+  RegisterChestTemplates(scene);
   scene.templates().Register(std::string(kSpeedEffectTemplate), [](engine::Scene& s) {
     engine::GameObject* effect = s.CreateObject(std::string(kSpeedEffectTemplate));
     effect->AddComponent<HizEfektiScript>();

@@ -1,5 +1,6 @@
 #include "scene/game_scene.h"
 
+#include "scene/chests.h"
 #include "scene/core.h"
 #include "scene/economy.h"
 #include "scene/sailing.h"
@@ -22,6 +23,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildEconomyScene(b);
   BuildTimedEventScene(b);
   BuildQuestScene(b);
+  BuildChestScene(b);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "sailing/ship_movement.h"
 #include "scene/combat.h"
 #include "scene/repair_portals.h"
+#include "scene/assistant_captain.h"
 #include "scene/combat_notices.h"
 #include "scene/npc.h"
 #include "scene/hotbar.h"
@@ -205,6 +206,7 @@ void AddSailingShipParts(SceneBuilder& b, engine::GameObject& ship) {
   AddRepairShipParts(b, ship);
   AddCombatShipParts(b, ship);
   AddCombatNoticeShipParts(b, ship);
+  AddAssistantCaptainShipParts(b, ship);
   AddHotbarShipParts(b, ship);
 }
 
@@ -231,6 +233,7 @@ void BuildSailingScene(SceneBuilder& b) {
   BuildCombatScene(b);
   BuildRepairAndPortalScene(b);
   BuildCombatNoticesScene(b);
+  BuildAssistantCaptainScene(b);
   BuildNpcScene(b);
   BuildHotbarScene(b);
 }

@@ -10,7 +10,11 @@
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
 #include "engine/ui_slider.h"
+#include "scene/progression.h"
 #include "ship/active_items.h"
+#include "ship/blacksmith.h"
+#include "ship/deck_crew.h"
+#include "ship/skills.h"
 #include "ship/equipment_item.h"
 #include "ship/inventory_screen.h"
 #include "ship/levels.h"
@@ -177,6 +181,9 @@ void AddShipFeatureParts(SceneBuilder& b, engine::GameObject& ship) {
   b.Add<ActiveItemsCalls>(ship);
   b.Add<ShipyardCalls>(ship);
   b.Add<RankRewardCalls>(ship);
+  b.Add<SkillCalls>(ship);
+  b.Add<ShipDeck>(ship);
+  b.Add<ShipBlacksmith>(ship);
 }
 
 void BuildShipScene(SceneBuilder& b) {
@@ -203,6 +210,7 @@ void BuildShipScene(SceneBuilder& b) {
   BuildActiveItems(b, canvas, active);
   BuildFloatingIcon(b, canvas, *gm);
   if (screen.envanterMenusu) BuildShipyardScreens(b, canvas, *screen.envanterMenusu, *gm);
+  BuildProgressionScreens(b, canvas, *gm);
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 // sections, stats panel and transfer dialog, the active-items panel, the
 // experience bars, the equipment and material pictures, the floating icon
 // of hotbar drags; and the parts every ship template carries for them.
+#include <string_view>
+
+#include "engine/ui_graphics.h"
+#include "engine/ui_selectable.h"
 #include "scene/builder.h"
 
 namespace game {
@@ -11,6 +15,27 @@ class GameManager;
 
 inline constexpr int kActiveItemRows = 10;
 inline constexpr int kMaterialPictures = 17;
+
+// A button with its picture whose click runs `action` on `target` while
+// that lives.
+template <class C, class F>
+engine::Button& Clickable(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
+                          engine::Vector2 size, C& target, F action) {
+  auto& button = b.Placed(b.Ui<engine::Button>(path, parent), at, size);
+  b.Add<engine::Image>(button.gameObject());
+  button.onClick.AddPersistentListener([ref = engine::Ref<C>(&target), action] {
+    if (ref) action(*ref);
+  });
+  return button;
+}
+
+// A text that a click goes through.
+inline engine::Text& Label(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
+                           engine::Vector2 size = {300, 30}) {
+  auto& text = b.Placed(b.Ui<engine::Text>(path, parent), at, size);
+  text.raycastTarget = false;
+  return text;
+}
 
 // The ship template's inventory, level-bonus and active-items parts.
 void AddShipFeatureParts(SceneBuilder& b, engine::GameObject& ship);

@@ -32,30 +32,13 @@ std::vector<int64_t> EliteLadderTable() {
 }
 constexpr int kAppearanceButtons = 138;
 
-template <class C, class F>
-engine::Button& Clickable(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
-                          engine::Vector2 size, C& target, F action) {
-  auto& button = b.Placed(b.Ui<engine::Button>(path, parent), at, size);
-  b.Add<engine::Image>(button.gameObject());
-  button.onClick.AddPersistentListener([ref = engine::Ref<C>(&target), action] {
-    if (ref) action(*ref);
-  });
-  return button;
-}
-
-engine::Text& Label(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at) {
-  auto& text = b.Placed(b.Ui<engine::Text>(path, parent), at, {300, 30});
-  text.raycastTarget = false;
-  return text;
-}
-
 engine::Image& Frame(SceneBuilder& b, std::string_view path, engine::GameObject& parent) {
   auto& frame = b.Placed(b.Ui<engine::Image>(path, parent), {0, 0}, {10, 10});
   frame.raycastTarget = false;
   return frame;
 }
 
-void BuildShipyard(SceneBuilder& b, engine::GameObject& canvas, ShipyardScreen& screen) {
+engine::GameObject& BuildShipyard(SceneBuilder& b, engine::GameObject& canvas, ShipyardScreen& screen) {
   engine::GameObject& window =
       b.Inactive(b.Placed(b.Ui<engine::Image>("Tersane", canvas), {0, 0}, {900, 500}).gameObject());
   for (int place = 0; place < 4; ++place) {
@@ -76,6 +59,7 @@ void BuildShipyard(SceneBuilder& b, engine::GameObject& canvas, ShipyardScreen& 
     if (s.tersaneSatinAlmaObje) s.tersaneSatinAlmaObje->SetActive(false);
   });
   Clickable(b, "Hayir", dialog, {90, -70}, {140, 40}, dialog, [](engine::GameObject& d) { d.SetActive(false); });
+  return window;
 }
 
 void BuildShipLevelTab(SceneBuilder& b, engine::GameObject& page, ShipyardScreen& screen) {
@@ -128,16 +112,23 @@ void BuildAppearanceTab(SceneBuilder& b, engine::GameObject& page, AppearanceScr
   }
 }
 
-constexpr int kEliteLadderLevels = 11;
+// One bar for each elite level from 2 on.
+constexpr int kEliteLadderLevels = 23;
 
+// Rows of 11 down the page; the elite ladder's 23 rows stand in columns of
+// 12 side by side.
 void Ladder(SceneBuilder& b, engine::GameObject& page, int levels, RankRewardsScreen& screen, bool elite) {
+  const int perColumn = elite ? 12 : 11;
+  const float width = elite ? 200.0f : 300.0f;
   for (int k = 0; k < levels; ++k) {
     engine::GameObject& row = b.At("Satir" + std::to_string(k), page);
-    auto& bar = b.Placed(b.Ui<engine::Slider>("Bar", row), {0, 300 - 60.0f * static_cast<float>(k % 11)}, {300, 16});
+    const float x = elite ? -200.0f + 400.0f * static_cast<float>(k / perColumn) : 0.0f;
+    const float y = 300 - 60.0f * static_cast<float>(k % perColumn);
+    auto& bar = b.Placed(b.Ui<engine::Slider>("Bar", row), {x, y}, {width, 16});
     bar.interactable = false;
-    auto& caption = Label(b, "BarText", row, {0, 320 - 60.0f * static_cast<float>(k % 11)});
+    auto& caption = Label(b, "BarText", row, {x, y + 20});
     engine::GameObject& mark = b.Inactive(b.At("Tamamlandi", row));
-    Clickable(b, "Al", row, {250, 300 - 60.0f * static_cast<float>(k % 11)}, {80, 30}, screen,
+    Clickable(b, "Al", row, {x + width / 2 + 100, y}, {80, 30}, screen,
               [k, elite](RankRewardsScreen& s) { elite ? s.ElitPuanAtlamaOdulAl(k) : s.SavasPuaniLevelAtlamaOdulAl(k); });
     (elite ? screen.giftsElitSlider : screen.giftsSavasSlider).push_back(&bar);
     (elite ? screen.giftsElitSliderText : screen.giftsSavasSliderText).push_back(&caption);
@@ -181,11 +172,12 @@ void BuildShipyardScreens(SceneBuilder& b, engine::GameObject& canvas, engine::G
   for (int model = static_cast<int>(gm.GemiResimleri.size()); model < kAppearanceModels; ++model) {
     gm.GemiResimleri.emplace_back("gemi" + std::to_string(model));
   }
-  Clickable(b, "TersaneButon", canvas, {880, -400}, {100, 40}, shipyard, [](ShipyardScreen& s) {
-    if (auto* window = s.gameObject().scene().Find("OyunIciCanvas/Tersane")) window->SetActive(true);
-    s.TersaneAc();
-  });
-  BuildShipyard(b, canvas, shipyard);
+  engine::GameObject& window = BuildShipyard(b, canvas, shipyard);
+  Clickable(b, "TersaneButon", canvas, {880, -400}, {100, 40}, shipyard,
+            [window = engine::Ref<engine::GameObject>(&window)](ShipyardScreen& s) {
+              if (window) window->SetActive(true);
+              s.TersaneAc();
+            });
 
   engine::GameObject& levels = b.Inactive(b.At("TersaneSekmesi", inventory));
   engine::GameObject& looks = b.Inactive(b.At("GorunumSekmesi", inventory));

@@ -17,8 +17,10 @@
 #include "social/chat_resize.h"
 #include "social/chat_screen.h"
 #include "social/clickable_text.h"
+#include "social/social_calls.h"
 #include "scene/combat.h"
 #include "scene/settings_parts.h"
+#include "scene/social_screens.h"
 
 namespace game {
 namespace {
@@ -187,7 +189,10 @@ void BuildDeathFeed(SceneBuilder& b, ChatScreen& screen, GameObject& game) {
 
 }  // namespace
 
-void AddChatToShip(engine::GameObject& ship) { ship.AddComponent<ChatCalls>(); }
+void AddChatToShip(engine::GameObject& ship) {
+  ship.AddComponent<ChatCalls>();
+  ship.AddComponent<SocialCalls>();
+}
 
 void BuildChatScene(SceneBuilder& b, GameManager& gm, engine::GameObject& game) {
   ChatScreen& screen = b.Add<ChatScreen>(gm.gameObject());
@@ -207,6 +212,9 @@ void BuildChatScene(SceneBuilder& b, GameManager& gm, engine::GameObject& game) 
 
   GameObject& banner = b.Inactive(b.Placed(b.Ui<engine::RectTransform>("Duyuru", game), {0, 400}, {900, 50}).gameObject());
   screen.DuyuruText = &b.Placed(b.Ui<engine::Text>("Text", banner), {0, 0}, {880, 40});
+  // The profile and blacklist screens come with the chat, whose picked line
+  // opens them too.
+  BuildSocialScreens(b, gm, game, b.At("Moderasyon", chat));
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // general and fleet views, input, send, bubble, tab and scroll buttons, the
 // resize handle and the menu a picked line opens; the death feed; the chat
 // button with its dot; the announcement banner; the speech bubble, which is the
-// networked floating text; and on the ship the chat's requests and replies.
+// networked floating text; the blacklist, profile, rankings and locator
+// screens; and on the ship the chat's and those screens' requests and
+// replies.
 #include <string_view>
 
 #include "engine/game_object.h"

@@ -7,18 +7,19 @@
 #include <array>
 
 #include "scene/builder.h"
+#include "ship/levels.h"
 
 namespace game {
 
 class DilSistemi;
 
-// The battle points that war reward row k - 1 asks for are element k;
-// element 0 labels no row. The gifts screen's progress bars take the same
-// table.
+// The battle points that war reward row k - 1 asks for are element k, the
+// war points where rank k - 1 starts; element 0 labels no row. The gifts
+// screen's progress bars take the same table.
 inline constexpr int kWarPointLevels = 64;
 constexpr std::array<int, kWarPointLevels> WarPointThresholds() {
   std::array<int, kWarPointLevels> points{};
-  for (int k = 1; k < kWarPointLevels; ++k) points[static_cast<size_t>(k)] = 500 * k * (k + 1);
+  for (int k = 1; k < kWarPointLevels; ++k) points[static_cast<size_t>(k)] = kWarRankThresholds[static_cast<size_t>(k - 1)];
   return points;
 }
 

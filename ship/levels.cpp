@@ -17,14 +17,6 @@ constexpr std::array<int64_t, 23> kEliteThresholds = {
     120000,   250000,   500000,   1125000,  1800000,  3500000,   5175000,   6900000,   9000000,   14250000,  20250000, 28500000,
     37500000, 46500000, 56000000, 66000000, 76500000, 92000000, 110000000, 130000000, 200000000, 280000000, 400000000};
 
-// Rank 1 onwards; below the first of these the points give rank 0 from 100
-// and -1 under it.
-constexpr std::array<int32_t, 62> kWarThresholds = {
-    200,    300,    400,    500,    1000,   1500,   2000,   2500,   3000,   5000,   7000,   9000,   11000,
-    13000,  15000,  17000,  19000,  21000,  23000,  25000,  30000,  35000,  40000,  45000,  50000,  55000,
-    60000,  65000,  70000,  80000,  90000,  100000, 110000, 120000, 130000, 140000, 150000, 160000, 170000,
-    180000, 190000, 200000, 210000, 220000, 230000, 240000, 250000, 260000, 270000, 290000, 310000, 330000,
-    350000, 370000, 400000, 430000, 460000, 490000, 520000, 550000, 575000, 600000};
 
 template <class T, std::size_t N>
 int Reached(const std::array<T, N>& thresholds, T points) {
@@ -71,10 +63,7 @@ int ElitPuanProfilLeveliniHesapla(int64_t elitpuan) { return 1 + Reached(kEliteT
 
 std::span<const int64_t> EliteThresholds() { return kEliteThresholds; }
 
-int SavasPuanLeveliniHesapla(int32_t savaspuan) {
-  if (savaspuan < 100) return -1;
-  return Reached(kWarThresholds, savaspuan);
-}
+int SavasPuanLeveliniHesapla(int32_t savaspuan) { return Reached(kWarRankThresholds, savaspuan) - 1; }
 
 ShipLevelBonus ShipLevelBonusOf(int32_t hangiElitGemiKullaniyor) {
   for (const BonusRow& row : kBonuses) {

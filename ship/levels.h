@@ -2,6 +2,7 @@
 // Player level, elite profile level, war rank and the bonuses each ship
 // level gives, all from fixed threshold tables. A threshold counts as
 // reached when the points are at or above it.
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -34,6 +35,14 @@ int ElitPuanProfilLeveliniHesapla(int64_t elitpuan);
 // The elite points each profile level from 2 on asks for, ascending: the
 // shipyard's progress bar and the elite reward ladder read them too.
 std::span<const int64_t> EliteThresholds();
+// Where each war rank starts, rank 0 first; below 100 war points the rank
+// is -1. The war reward ladder asks for the same thresholds.
+inline constexpr std::array<int32_t, 63> kWarRankThresholds = {
+    100,    200,    300,    400,    500,    1000,   1500,   2000,   2500,   3000,   5000,   7000,   9000,   11000,
+    13000,  15000,  17000,  19000,  21000,  23000,  25000,  30000,  35000,  40000,  45000,  50000,  55000,
+    60000,  65000,  70000,  80000,  90000,  100000, 110000, 120000, 130000, 140000, 150000, 160000, 170000,
+    180000, 190000, 200000, 210000, 220000, 230000, 240000, 250000, 260000, 270000, 290000, 310000, 330000,
+    350000, 370000, 400000, 430000, 460000, 490000, 520000, 550000, 575000, 600000};
 // The war rank, -1 to 62.
 int SavasPuanLeveliniHesapla(int32_t savaspuan);
 

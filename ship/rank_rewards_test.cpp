@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/game_manager.h"
 #include "core/logbook.h"
+#include "core/localisation.h"
 #include "core/player.h"
 #include "engine/log.h"
 #include "engine/ui_graphics.h"
 #include "engine/ui_slider.h"
+#include "ship/levels.h"
 #include "testing/game/game_fixture.h"
 
 namespace game {
@@ -63,6 +66,25 @@ TEST_F(RankRewardsTest, TheHudButtonOpensTheEliteLadderWithItsBarsFromTheLocalPo
   EXPECT_LT(screen->giftsElitSlider[3]->normalizedValue(), 1);
   EXPECT_EQ(screen->giftsElitSliderText[3]->text,
             LadderCaption(screen->Gemielitpuanlar[3], screen->Gemielitpuanlar[4]));
+}
+
+// The war bars ask for the war-rank thresholds, as the screen's labels
+// do; the elite ladder has a bar for every elite level from 2 to 24.
+TEST_F(RankRewardsTest, TheLaddersAskForTheRankThresholdsTheLabelsShow) {
+  ASSERT_EQ(screen->savasPuanlari.size(), 64u);
+  EXPECT_EQ(screen->savasPuanlari[1], 100);
+  EXPECT_EQ(screen->savasPuanlari[2], 200);
+  EXPECT_EQ(screen->savasPuanlari[63], 600000);
+  const auto& labels = game.gm().DilSistemiObje->savasPuanlari;
+  EXPECT_TRUE(std::equal(labels.begin(), labels.end(), screen->savasPuanlari.begin(), screen->savasPuanlari.end()));
+  for (int32_t points : {99, 100, 199, 200, 599999, 600000}) {
+    int reached = 0;
+    while (reached + 1 < 64 && screen->savasPuanlari[static_cast<std::size_t>(reached + 1)] <= points) ++reached;
+    EXPECT_EQ(reached - 1, SavasPuanLeveliniHesapla(points)) << "the bars reached are the rank plus one at " << points;
+  }
+  EXPECT_EQ(screen->giftsElitSlider.size(), 23u);
+  EXPECT_EQ(screen->giftsTamamlananElitObjeler.size(), 23u);
+  EXPECT_EQ(screen->Gemielitpuanlar.back(), 400000000);
 }
 
 TEST_F(RankRewardsTest, WarBarsAndMarksFollowEachReplyBothWays) {

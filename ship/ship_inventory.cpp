@@ -8,15 +8,13 @@
 #include "core/player.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
+#include "ship/bone_deck.h"
 #include "ship/inventory_screen.h"
 #include "ship/inventory_stats.h"
 #include "ship/levels.h"
 
 namespace game {
 namespace {
-
-// The deck level is a synchronised field; beyond this it is not a deck.
-constexpr int kMaxDeckLevel = 1000;
 
 bool CountsFit(const std::vector<int32_t>& counts, std::size_t length) {
   return counts.size() == length && std::all_of(counts.begin(), counts.end(), [](int32_t c) {
@@ -91,7 +89,7 @@ void ShipInventory::OyunucununEnvarterVerileriniSunucudaGuncelleVeriSonucu(
   kristalNimetiGuverteTopYeri = blessed ? kBlessingCannons : 0;
 
   const auto* bonuses = GetComponent<ShipLevelBonuses>();
-  const SlotInputs slots{std::clamp(ship->oyuncununkemikguvertesi.get(), 0, kMaxDeckLevel),
+  const SlotInputs slots{std::clamp(ship->oyuncununkemikguvertesi.get(), 0, kLargestDeckField),
                          gelenyetenekTopYeri,
                          mojoBonusGuverteTopYeri,
                          baronguclendiricisi,

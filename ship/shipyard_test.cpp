@@ -109,6 +109,7 @@ TEST_F(ShipyardTest, TheHudButtonOpensTheShipyardAndEachReplySetsItsOwnPlaces) {
   game.scene().Find("OyunIciCanvas/TersaneButon")->GetComponent<engine::Button>()->onClick.Invoke();
   game.RunFrames(3);
   EXPECT_EQ(yardAsks, 1);
+  EXPECT_TRUE(shipyard->tersaneSatinAlmaYeriObje[0]->activeInHierarchy()) << "the window is open";
   auto shown = [&] {
     std::vector<bool> out;
     for (const auto& place : shipyard->tersaneSatinAlmaYeriObje) out.push_back(place->activeSelf());

@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "core/client_prefs.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "net/memory_transport.h"
+#include "net/network_identity.h"
 #include "net/network_manager.h"
 #include "testing/scripted_server.h"
 #include "testing/world.h"
@@ -46,6 +49,30 @@ class GameFixture {
   game::Player* SpawnOtherShip(engine::Vector3 position, Prepare prepare = {});
   // The server's copy of a client-side ship.
   game::Player* OnServer(const game::Player& ship);
+  // A networked object the server makes from `templateName` at `at`, runs
+  // `prepare` on and spawns: the client's copy once it has arrived (null
+  // when it did not), and the server's in `serverCopy`.
+  template <class T>
+  T* SpawnFromServer(std::string_view templateName, engine::Vector3 at, const std::function<void(T&)>& prepare = {},
+                     T** serverCopy = nullptr) {
+    engine::GameObject* object = server_.scene().Instantiate(templateName, at);
+    T* onServer = object ? object->GetComponent<T>() : nullptr;
+    auto* identity = object ? object->GetComponent<net::NetworkIdentity>() : nullptr;
+    if (!identity || !onServer) return nullptr;
+    if (serverCopy) *serverCopy = onServer;
+    if (prepare) prepare(*onServer);
+    if (!server_.server().Spawn(*identity, templateName)) return nullptr;
+    const uint32_t netId = identity->netId();
+    T* copy = nullptr;
+    RunUntil([&] {
+      for (T* found : scene().template FindObjectsOfType<T>(true)) {
+        if (found->netId() == netId) copy = found;
+      }
+      return copy != nullptr;
+    });
+    RunFrames(1);
+    return copy;
+  }
 
   // Server and client frames in turn, each of `dt` seconds.
   void RunFrames(int frames, double dt = World::kFrame);

@@ -69,7 +69,7 @@ int AddAccount(const std::string& path, const std::string& name) {
 }
 
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
-          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed) {
+          std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -95,6 +95,7 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   standin::StandinServer server(std::move(*loaded.accounts), udp, tcp, startMap);
   server.SetShipHealth(health);
   server.SetShipSpeed(speed);
+  server.SetStartGold(startGold);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   int startMap = standin::StandinServer::kMap;
   int32_t health = standin::StandinServer::kHealth;
   float speed = standin::StandinServer::kSpeed;
+  int64_t startGold = standin::Wallet::kStartGold;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 20));
   cli.add_option("--health", health, "The health every ship starts and revives with")->check(CLI::Range(1, 1000000000));
   cli.add_option("--speed", speed, "The speed every ship sails at, in units a second")->check(CLI::Range(1.0f, 1000.0f));
+  cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
+      ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -169,5 +173,5 @@ int main(int argc, char** argv) {
     std::cerr << "standin-server: " << *invalid << '\n';
     return 2;
   }
-  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed);
+  return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold);
 }

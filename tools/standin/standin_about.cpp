@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/number_text.h"
+#include "scene/social_screens.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -8,6 +9,7 @@ namespace standin {
 std::string About() {
   using engine::ToText;
   using S = StandinServer;
+  using P = Progression;
   return "standin-server: a stand-in for the game server, for development and tests.\n"
          "It listens on loopback where the client's config file points: UDP where the entry with transport\n"
          "\"udp\" points and TCP where the one with \"tcp\" points, the default entry first. It\n"
@@ -25,8 +27,9 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the blacklist, island owners and assistant captain but does not\n"
-         "  answer them yet;\n"
+         "- takes the requests for the island owners but does not answer them yet;\n"
+         "- lets every account use the assistant captain (\"(20 Days)\"); its on/off request switches the\n"
+         "  ship's assistant-captain flag and answers with the new state; it stays on until switched off;\n"
          "- runs one timed event from its start: it runs " + ToText(EventCycle::kRunning) + " s, its shop open, then rests " +
          ToText(EventCycle::kClosed) + " s, and again\n"
          "  (the accounts file's [event] table sets running = s and closed = s); every signed-in client is\n"
@@ -40,7 +43,7 @@ std::string About() {
          "  and monsters, bot sinks and monster kills on that level's maps count toward the client scene's\n"
          "  target, and the scene's reward of that level is paid into the wallet; a kind given up or\n"
          "  completed stays closed for 20 hours;\n"
-         "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold, " +
+         "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold (or --start-gold), " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
          "  and 1000 cannonballs; sells consumables, bag items (at the prices the bag shows) and\n"
@@ -84,6 +87,17 @@ std::string About() {
          "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
          "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
          "  open-sea spot of its map and sent to every client anew;\n"
+         "- puts a standard, an event, a fortune and a pirate chest near the start point; the first ship\n"
+         "  within " + ToText(static_cast<int32_t>(ChestState::kTouch)) + " units opens one and gets its reward in the wallet (a standard chest's tier\n"
+         "  rolled 0 to 99 gives " + ToText(ChestState::kTierGold[0]) + ", " + ToText(ChestState::kTierGold[1]) + " or " +
+         ToText(ChestState::kTierGold[2]) + " gold; event " + ToText(ChestState::kEventPearls) + " pearls; fortune " +
+         ToText(ChestState::kFortuneGold) + " gold; a pirate chest\n"
+         "  takes a Pirate Key for " + ToText(ChestState::kPiratePearls) + " pearls and stays without one); a chest comes back " +
+         ToText(static_cast<int32_t>(ChestState::kAwayFor)) + " s later once\n"
+         "  no ship waits on its spot; every opened chest goes to the account's chests for the cursed\n"
+         "  captain (" + ToText(static_cast<int32_t>(ChestState::kStartHeld)) + " to start with), who takes a batch it holds for " +
+         ToText(ChestState::kGoldPerChest) + " gold, " + ToText(ChestState::kPearlsPerChest) + " pearls\n"
+         "  and " + ToText(ChestState::kBronzePerChest) + " bronze a chest and exchanges nothing for a larger one;\n"
          "- relays chat: general lines to everyone signed in, private lines only to their sender and\n"
          "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, where every\n"
          "  ship is in the stand-in's one fleet (" + ToText(S::kFleet) + ") and the fleet keeps its last " +
@@ -91,7 +105,27 @@ std::string About() {
          "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
          " units; \"/MOD \" lines are refused, as the stand-in has\n"
          "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
-         "  not passed on.\n"
+         "  not passed on;\n"
+         "- sells the shipyard's four ships out of the wallet (" + ToText(Ships::kPrices[0]) + " to " +
+         ToText(Ships::kPrices[3]) + " gold), switches the ship level and\n"
+         "  model among the owned ones, and pays each reward ladder's levels into the wallet once reached;\n"
+         "- keeps each account's skills, talents, bone deck, crew and blacksmith materials while it runs,\n"
+         "  and charges the wallet the prices the screens show: a skill level 25.000 gold per level reached,\n"
+         "  a talent point the gold, pearls and crystals of its price table (" + ToText(P::kStartCrystals) +
+         " crystals to start), a reset 100 crystals,\n"
+         "  a deck level the gold or pearls the deck screen shows, a crew member " + ToText(P::kCrewGold) +
+         " gold; a craft takes\n"
+         "  the items and pearls its requirements name (each account starts with 3, 60, 6 and 1 of each\n"
+         "  other item) and makes nothing the client shows; a short wallet is refused with the text the\n"
+         "  client knows.\n"
+         "- keeps each account's blacklist (ids of its accounts, at most " + ToText(static_cast<int32_t>(SocialState::kMaxBlacklist)) + ", remove code " +
+         ToText(game::kBlacklistRemoveCode) + ");\n"
+         "  shows profiles and the ranking boards from what it knows of its accounts: experience, elite and\n"
+         "  war points, and the system ships, player ships and monsters each sank while it runs (quests, daily\n"
+         "  logins and chests count 0; the fleet boards hold its one fleet); ranks equal scores by player id;\n"
+         "- tells the locator where a signed-in ship is, as its map and grid coordinate, and answers\n"
+         "  \"offline\" for players not signed in and for the protected players " + ToText(game::kLocatorProtectedIds[0]) + ", " +
+         ToText(game::kLocatorProtectedIds[1]) + " and " + ToText(game::kLocatorProtectedIds[2]) + ".\n"
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,\n"
          "fleet membership or other rules.";
 }

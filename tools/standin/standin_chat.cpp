@@ -15,6 +15,7 @@
 #include "scene/core.h"
 #include "social/chat_calls.h"
 #include "social/chat_screen.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -58,15 +59,6 @@ void BuildServerGameManager(engine::Scene& scene) {
 ServerGameManager* StandinServer::Manager() const {
   engine::GameObject* object = server_->scene().Find("GameManager");
   return object ? object->GetComponent<ServerGameManager>() : nullptr;
-}
-
-template <class F>
-void StandinServer::EachSignedIn(F each) const {
-  for (size_t i = 0; auto* connection = server_->Connection(i); ++i) {
-    auto* identity = connection->identity();
-    auto* player = identity ? identity->GetComponent<Player>() : nullptr;
-    if (player && player->GirisYapildi && connection->isReady()) each(*connection, *player);
-  }
 }
 
 void StandinServer::AnswerChat() {

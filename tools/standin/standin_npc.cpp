@@ -124,9 +124,9 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
     npc->StartCoroutine(npc->SavasDurumuKontrolSayaci());
   }
   npc->NpcninCaniniAzalt(hasar);
-  const bool monster = dynamic_cast<game::YaratikKontrol*>(npc) != nullptr;
+  const bool isMonster = dynamic_cast<game::YaratikKontrol*>(npc) != nullptr;
   // Damage to system ships and to monsters, then sinks and kills.
-  CountDailyQuest(shooter, monster ? 4 : 1, hasar);
+  CountDailyQuest(shooter, isMonster ? 4 : 1, hasar);
   engine::Log::Plain(shooter.oyuncuadi.get() + " hits " + npc->gemiadioyuncularacik + " for " +
                      std::to_string(hasar) + ", " + std::to_string(npc->Can.get()) + " left");
   if (cannon) {
@@ -137,11 +137,14 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   }
   if (npc->Can.get() > 0) return true;
   const std::string name = npc->gemiadioyuncularacik;
-  CountDailyQuest(shooter, monster ? 2 : 0, 1);
+  CountDailyQuest(shooter, isMonster ? 2 : 0, 1);
+  SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
   if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
+    ++tally.systemShips;
     server_->Reply<&game::BotKontrol::OdulDonusu>(*bot, &from, name, Amount(bot->tpOdul), Amount(bot->paraOdul));
     server_->Broadcast<&game::BotKontrol::OdulDonusuLevelAtlamaEfekti>(*bot, engine::Ref<engine::Transform>(&shooter.transform()));
   } else if (auto* monster = dynamic_cast<game::YaratikKontrol*>(npc)) {
+    ++tally.monsters;
     server_->Reply<&game::YaratikKontrol::OdulDonusu>(*monster, &from, name, Amount(monster->tpOdul),
                                                       Amount(monster->paraOdul));
     server_->Broadcast<&game::YaratikKontrol::OdulDonusuLevelAtlamaEfekti>(*monster,

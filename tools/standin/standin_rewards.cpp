@@ -16,6 +16,7 @@ using game::CombatNotices;
 
 void StandinServer::Sunk(game::Player& shooter, game::Player& sunk) {
   engine::Log::Plain(shooter.oyuncuadi.get() + " sank " + sunk.oyuncuadi.get());
+  ++social_->tallies[shooter.oyuncununid.get()].playerShips;
   server_->Reply<&CombatNotices::OldurulenOyuncuSonOlayYazdir>(shooter, sunk.oyuncuadi.get(), kKillWarPoints, int32_t{0});
   server_->Reply<&CombatNotices::OldurulenOyuncuSonOlayYazdir>(sunk, shooter.oyuncuadi.get(), kKillWarPoints, int32_t{2});
   server_->Reply<&CombatNotices::OdulDonusu>(shooter, sunk.oyuncuadi.get(), std::to_string(kKillExperience),

@@ -58,11 +58,15 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerPortals();
   AnswerShipyard();
   AnswerTimedEvents();
+  AnswerCursedCaptain();
+  AnswerProgression();
+  AnswerSocial();
 }
 
 bool StandinServer::Start() {
   if (!server_->server().Start()) return false;
   SpawnNpcs();
+  SpawnChests();
   return true;
 }
 
@@ -73,6 +77,7 @@ void StandinServer::Frame(double dt) {
   CloseConfirmedQuits();
   NpcFrame();
   EventFrame();
+  ChestFrame();
   server_->Frame(dt);
 }
 

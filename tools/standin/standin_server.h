@@ -21,9 +21,12 @@
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_events.h"
+#include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
+#include "tools/standin/standin_progression.h"
 #include "tools/standin/standin_shipyard.h"
+#include "tools/standin/standin_social.h"
 
 namespace net {
 class NetworkConnection;
@@ -133,6 +136,9 @@ class StandinServer {
   void SetShipHealth(int32_t health) { shipHealth_ = health; }
   // The speed every ship sails at (the default kSpeed); before Start.
   void SetShipSpeed(float speed) { shipSpeed_ = speed; }
+  // The gold every account's wallet starts with (the default
+  // Wallet::kStartGold); before any account signs in.
+  void SetStartGold(int64_t gold) { wallets_->SetStartGold(gold); }
   // A hit on a ship: its health and damage time, and death at 0.
   void Damage(game::Player& target, int32_t hasar);
   // Where a ship of `map` revives, as it starts there.
@@ -174,6 +180,14 @@ class StandinServer {
   // A cannon shot at an NPC; false when the target is no NPC.
   bool ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target);
   void SendAnew(game::NpcController& npc);
+  // The chests and the cursed captain (standin_chests.cpp).
+  void SpawnChests();
+  void SpawnChest(ChestState::AtSea& entry);
+  void ChestFrame();
+  bool ShipNear(engine::Vector3 at) const;
+  // False when the chest stays at sea.
+  bool OpenChest(net::NetworkConnection& connection, game::Player& ship, ChestState::AtSea& entry);
+  void AnswerCursedCaptain();
   struct Npc {
     engine::Ref<game::NpcController> npc;
     std::string templateName;
@@ -243,6 +257,17 @@ class StandinServer {
   void SendQuestInfo(game::Player& player, int32_t shown);
   int32_t QuestMinutes(const DailyQuestState& q, int kind) const;
   void CountDailyQuest(game::Player& player, int kind, int64_t amount);
+  // Skills, talents, the bone deck and crew, the blacksmith
+  // (standin_progression.cpp).
+  void AnswerProgression();
+  void AnswerTalents();
+  // The blacklist, profiles, boards and locator (standin_social.cpp).
+  void AnswerSocial();
+  game::Player* SignedInShip(int32_t playerId) const;
+  std::vector<BoardEntry> BoardEntries(int32_t kind);
+  static int32_t OwnBoardId(const game::Player& player, int32_t kind);
+  void SendProfile(game::Player& to, int32_t id);
+  void SendLocation(game::Player& to, int32_t kim);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -272,6 +297,9 @@ class StandinServer {
   std::unique_ptr<ShipStore> ships_;
   std::unique_ptr<EventStore> events_ = std::make_unique<EventStore>();
   bool eventRunning_ = false;
+  std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
+  std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
+  std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
 };
 
 }  // namespace standin

@@ -1,5 +1,5 @@
 // The shipyard's server half: sells the ships of the buy places for fixed
-// prices, switches the ship level and the model in use among the owned
+// prices out of the wallet, switches the ship level and the model in use among the owned
 // ones and answers the ship-level and appearance tabs.
 #include "tools/standin/standin_shipyard.h"
 
@@ -14,25 +14,34 @@
 #include "ship/ship_models.h"
 #include "ship/shipyard.h"
 #include "tools/standin/standin_server.h"
+#include "tools/standin/standin_wallet.h"
 
 namespace standin {
 namespace {
 
 constexpr int32_t kPlaceFlags[4] = {game::kFlagGold2, game::kFlagGold3, game::kFlagGold4, game::kFlagElite};
+constexpr std::size_t kFlameBalls = 2, kFireworkBalls = 3;
 
+// What the elite ladder's logbook line names for level k.
+void PayEliteReward(WalletStore& wallets, int32_t playerId, int32_t k) {
+  const int64_t balls = 5000 * static_cast<int64_t>(k) + 50000;
+  Wallet& wallet = wallets.Of(playerId);
+  wallet.materials[kFlameBalls] += balls;
+  wallet.materials[kFireworkBalls] += balls;
+  wallets.Credit(playerId, Currency::Pearls, 10000 * static_cast<int64_t>(k) + 100000);
+}
 
 }  // namespace
 
-bool Ships::Buy(int32_t place) {
+bool Ships::Buy(int32_t place, WalletStore& wallets, int32_t playerId) {
   if (place < 0 || place > 3) return false;
   const int32_t flag = kPlaceFlags[place];
-  if (game::HasFlag(code, flag) || gold < kPrices[place]) return false;
-  gold -= kPrices[place];
+  if (game::HasFlag(code, flag) || !wallets.Charge(playerId, Currency::Gold, kPrices[place])) return false;
   code *= flag;
   return true;
 }
 
-bool Ships::OwnsLevel(int32_t id) const {
+bool Ships::OwnsLevel(int32_t id, int64_t elitePoints) const {
   if (id == 0) return true;
   if (id >= 1 && id <= 3) return game::HasFlag(code, kPlaceFlags[id - 1]);
   if (id == game::kSpecialShipLevel) return game::HasFlag(code, game::kFlagSpecial);
@@ -41,11 +50,11 @@ bool Ships::OwnsLevel(int32_t id) const {
          level <= game::ElitPuanProfilLeveliniHesapla(elitePoints);
 }
 
-bool Ships::OwnsModel(int32_t model) const {
-  if (model >= 0 && model <= 3) return OwnsLevel(model);
-  if (model == game::kSpecialShipModel) return OwnsLevel(game::kSpecialShipLevel);
+bool Ships::OwnsModel(int32_t model, int64_t elitePoints) const {
+  if (model >= 0 && model <= 3) return OwnsLevel(model, elitePoints);
+  if (model == game::kSpecialShipModel) return OwnsLevel(game::kSpecialShipLevel, elitePoints);
   for (int level = 1; level <= game::kEliteLevels; ++level) {
-    if (game::EliteLevelModel(level) == model) return OwnsLevel(game::kFirstEliteShipLevel + level - 1);
+    if (game::EliteLevelModel(level) == model) return OwnsLevel(game::kFirstEliteShipLevel + level - 1, elitePoints);
   }
   for (int index = 0; index < game::kCollectedShips; ++index) {
     if (game::CollectedShipModel(index) == model) return collected[static_cast<std::size_t>(index)] == 1;
@@ -59,6 +68,7 @@ void StandinServer::AnswerShipyard() {
     return player && player->GirisYapildi ? player : nullptr;
   };
   auto ships = [this](game::Player& player) -> Ships& { return ships_->Of(player.oyuncununid.get()); };
+  auto elitePoints = [this](game::Player& player) { return wallets_->Of(player.oyuncununid.get()).elitePoints; };
   server_->Answer<&game::ShipyardCalls::TersaneAcSQL>([=, this](net::NetworkConnection&, game::ShipyardCalls& part) {
     if (auto* player = signedIn(part)) server_->Reply<&game::ShipyardCalls::TersaneAcVeriDonus>(*player, ships(*player).code);
   });
@@ -66,9 +76,11 @@ void StandinServer::AnswerShipyard() {
       [=, this](net::NetworkConnection&, game::ShipyardCalls& part, int32_t id) {
         auto* player = signedIn(part);
         if (!player) return;
-        if (ships(*player).Buy(id)) {
+        if (ships(*player).Buy(id, *wallets_, player->oyuncununid.get())) {
           engine::Log::Plain("player " + std::to_string(player->oyuncununid.get()) + " bought ship place " +
                              std::to_string(id));
+          // The shipyard asks for no wallet after a purchase; the balance is told here.
+          SendWallet(*player);
         }
         server_->Reply<&game::ShipyardCalls::TersaneSatinAlVeriDonus>(*player);
       });
@@ -77,14 +89,15 @@ void StandinServer::AnswerShipyard() {
         auto* player = signedIn(part);
         if (!player) return;
         const Ships& s = ships(*player);
-        server_->Reply<&game::ShipyardCalls::EnvanterTersaneAcVeriSonucu>(*player, s.elitePoints, s.code, s.shipLevel);
+        server_->Reply<&game::ShipyardCalls::EnvanterTersaneAcVeriSonucu>(*player, elitePoints(*player), s.code,
+                                                                           s.shipLevel);
       });
   server_->Answer<&game::ShipyardCalls::GemiSeviyesiniDegistirSQL>(
       [=, this](net::NetworkConnection&, game::ShipyardCalls& part, int32_t id) {
         auto* player = signedIn(part);
         if (!player) return;
         Ships& s = ships(*player);
-        if (s.OwnsLevel(id)) s.shipLevel = id;
+        if (s.OwnsLevel(id, elitePoints(*player))) s.shipLevel = id;
         player->hangiElitGemiKullaniyor = s.shipLevel;
         server_->Reply<&game::ShipyardCalls::GemiSeviyesiniDegistirVeriDonus>(*player, s.shipLevel);
       });
@@ -93,21 +106,23 @@ void StandinServer::AnswerShipyard() {
         auto* player = signedIn(part);
         if (!player) return;
         const Ships& s = ships(*player);
-        server_->Reply<&game::ShipyardCalls::EnvanterGorunumAcVeriSonucu>(*player, s.elitePoints, s.code, s.collected);
+        server_->Reply<&game::ShipyardCalls::EnvanterGorunumAcVeriSonucu>(*player, elitePoints(*player), s.code,
+                                                                           s.collected);
       });
   server_->Answer<&game::ShipyardCalls::GemiGorunumDegistirSQL>(
       [=, this](net::NetworkConnection&, game::ShipyardCalls& part, int32_t model) {
         auto* player = signedIn(part);
         if (!player) return;
         // Every client sees the new model through the synchronised field.
-        if (ships(*player).OwnsModel(model)) player->hangiGemi.Set(static_cast<uint8_t>(model));
+        if (ships(*player).OwnsModel(model, elitePoints(*player))) player->hangiGemi.Set(static_cast<uint8_t>(model));
         server_->Reply<&game::ShipyardCalls::GemiGorunumDegistirVeriDonus>(*player);
       });
   AnswerRankRewards();
 }
 
 // Each ladder pays its levels in order, once each, when the points reach the
-// level's threshold; rewards reach no stand-in wallet yet.
+// level's threshold, into the wallet: the elite ladder the cannonballs and
+// pearls its logbook line names, the war ladder elite points.
 void StandinServer::AnswerRankRewards() {
   auto signedIn = [](game::RankRewardCalls& part) -> game::Player* {
     auto* player = part.GetComponent<game::Player>();
@@ -124,13 +139,15 @@ void StandinServer::AnswerRankRewards() {
       [=, this](net::NetworkConnection&, game::RankRewardCalls& part, int32_t level) {
         auto* player = signedIn(part);
         if (!player) return;
-        Ships& s = ships_->Of(player->oyuncununid.get());
+        const int32_t id = player->oyuncununid.get();
+        Ships& s = ships_->Of(id);
         const auto thresholds = game::EliteThresholds();
         if (level != s.eliteClaimed || static_cast<std::size_t>(level) >= thresholds.size() ||
-            s.elitePoints < thresholds[static_cast<std::size_t>(level)]) {
+            wallets_->Of(id).elitePoints < thresholds[static_cast<std::size_t>(level)]) {
           return;
         }
         ++s.eliteClaimed;
+        PayEliteReward(*wallets_, id, level);
         server_->Reply<&game::RankRewardCalls::ElitPuanAtlaOdulGeriDonus>(*player, level);
       });
   server_->Answer<&game::RankRewardCalls::SavasPuanOdulMenuGetirSQL>(
@@ -151,7 +168,7 @@ void StandinServer::AnswerRankRewards() {
           return;
         }
         ++s.warClaimed;
-        s.elitePoints += 5000 * (static_cast<int64_t>(level) + 1);
+        wallets_->Credit(player->oyuncununid.get(), Currency::ElitePoints, 5000 * (static_cast<int64_t>(level) + 1));
         server_->Reply<&game::RankRewardCalls::SavalPuaniLevelAtlaOdulGeriDonus>(*player, level);
       });
 }

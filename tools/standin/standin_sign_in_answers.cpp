@@ -42,10 +42,6 @@ void StandinServer::AnswerFleetAllies() {
       });
 }
 
-void StandinServer::AnswerBlacklist() { server_->Answer<&SignInRequests::KaraListeGosterSql>(Quietly); }
 void StandinServer::AnswerIslandOwners() { server_->Answer<&SignInRequests::MiniMapFiloGuncelle>(Quietly); }
-void StandinServer::AnswerAssistantCaptain() {
-  server_->Answer<&SignInRequests::YardimciKaptanBilgiGosterSQL>(Quietly);
-}
 
 }  // namespace standin

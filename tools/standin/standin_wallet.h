@@ -54,7 +54,12 @@ struct Wallet {
 
 class WalletStore {
  public:
-  Wallet& Of(int32_t playerId) { return byPlayer_[playerId]; }
+  Wallet& Of(int32_t playerId) {
+    auto [at, made] = byPlayer_.try_emplace(playerId);
+    if (made) at->second.gold = startGold_;
+    return at->second;
+  }
+  void SetStartGold(int64_t gold) { startGold_ = gold; }
   // Takes `amount` (at least 0); false, and nothing taken, when the balance
   // is short.
   bool Charge(int32_t playerId, Currency currency, int64_t amount);
@@ -63,6 +68,7 @@ class WalletStore {
 
  private:
   std::map<int32_t, Wallet> byPlayer_;
+  int64_t startGold_ = Wallet::kStartGold;
 };
 
 // The cost of `count` items at `price` each, or -1 when it is beyond any

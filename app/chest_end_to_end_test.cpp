@@ -1,0 +1,38 @@
+// A ship sails onto a chest on the stand-in server and the logbook shows
+// what it held; the cursed captain takes a batch of the chests collected.
+#include <algorithm>
+
+#include "app/end_to_end_fixture.h"
+
+namespace app {
+namespace {
+
+TEST_F(EndToEndTest, SailOntoAChestAndReadWhatItHeld) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer();
+  ASSERT_GT(port, 0);
+  const auto client = Join(std::to_string(port), "captain", "sea salt");
+  const ShowOnFailure show{*client};
+
+  // The standard chest stands 60 west and 100 south of the start point.
+  ASSERT_TRUE(Repeat(*client, "click-world 1440 1400", "destination: 1438, 1412", "off the screen"));
+  // The front end may print the line before the destination it sailed to.
+  const auto collected = [](const std::string& line) {
+    return line.starts_with("logbook popup: You have collected a chest and received: ") && line.ends_with(" Gold");
+  };
+  EXPECT_TRUE(std::ranges::any_of(client->lines(), collected) || client->WaitForLine(collected, kWait));
+
+  // The opened chest joins the hundred the account starts with.
+  client->WriteLine("press LanetliKaptanButon");
+  EXPECT_TRUE(LookFor(*client, "LanetliKaptan/SandikSayisi", "text SandikSayisi: 101"));
+  client->WriteLine("select LanetliKaptan/KacSandik 1");
+  client->WriteLine("press LanetliKaptan/SandikVer");
+  EXPECT_TRUE(LookFor(*client, "LanetliKaptan/SandikSayisi", "text SandikSayisi: 96"));
+  EXPECT_TRUE(LookFor(*client, "LanetliKaptan/Odul0", "text Odul0/Miktar: 5.000"));
+  client->WriteLine("quit");
+  EXPECT_EQ(client->WaitForExit(kWait), 0);
+  StopServer();
+}
+
+}  // namespace
+}  // namespace app

@@ -1,7 +1,0 @@
-#include "economy/rankings.h"
-
-namespace game {
-
-void SiralamaNumaralariniGir(GameManager&) {}
-
-}  // namespace game
