@@ -9,6 +9,7 @@
 #include "social/chat_screen.h"
 #include "economy/premium_market.h"
 #include "fleets/fleets.h"
+#include "events/token_shops.h"
 #include "engine/camera.h"
 #include "engine/renderers.h"
 #include "engine/scene.h"
@@ -77,6 +78,7 @@ void SignInScreen::GirisBasarili(Player& ship, const SignInResult& result) {
     SetActive(gm->logincanvas, false);
     // Offers another account bought up earlier in this run come back.
     if (auto* premium = gm->GetComponent<TazmorMarket>()) premium->ShowEveryOffer();
+    if (auto* shops = TokenShops::Of(*gm)) shops->ShowEveryRow();
   }
   if (requests) requests->KlanDiplomasiOyuncuyaEkleSql();
   // GameManager's blacklist and daily-login look-ups go out on MyShip.

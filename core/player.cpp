@@ -15,6 +15,11 @@
 #include "economy/black_market.h"
 #include "economy/country_ships.h"
 #include "fleets/fleets.h"
+#include "events/daily_login.h"
+#include "events/daily_quests.h"
+#include "events/quests_exam.h"
+#include "events/event_flags.h"
+#include "events/token_shops.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -61,6 +66,11 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipyardCalls::RegisterCalls(calls);
   RankRewardCalls::RegisterCalls(calls);
   ShipSpecialMaps::RegisterCalls(calls);
+  ShipEventFlags::RegisterCalls(calls);
+  ShipTokenShops::RegisterCalls(calls);
+  ShipDailyLogin::RegisterCalls(calls);
+  ShipDailyQuests::RegisterCalls(calls);
+  ShipQuestTracker::RegisterCalls(calls);
   ShipPirateChest::RegisterCalls(calls);
   ShipCursedCaptain::RegisterCalls(calls);
   SkillCalls::RegisterCalls(calls);

@@ -34,6 +34,8 @@
 #include "scene/ship.h"
 #include "scene/social.h"
 #include "scene/texts.h"
+#include "scene/timed_events.h"
+#include "scene/quests.h"
 #include "ship/ship_stats.h"
 
 namespace game {
@@ -104,6 +106,8 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddShipFeatureParts(b, ship);
   AddEconomyShipParts(b, ship);
   AddEventShipParts(b, ship);
+  AddTimedEventShipParts(b, ship);
+  AddQuestShipParts(b, ship);
   AddChestShipParts(b, ship);
   return &ship;
 }

@@ -8,6 +8,8 @@
 #include "scene/sailing.h"
 #include "scene/settings.h"
 #include "scene/ship.h"
+#include "scene/timed_events.h"
+#include "scene/quests.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildEconomyScene(b);
   BuildEventScene(b);
   BuildFleetScene(b);
+  BuildTimedEventScene(b);
+  BuildQuestScene(b);
   BuildChestScene(b);
 }
 

@@ -89,6 +89,16 @@ Accounts::Loaded Accounts::Load(const std::string& path) {
     accounts.giftCode = gift.value_or("");
     accounts.eventCode = event.value_or("");
   }
+  if (const toml::node* event = root.get("event")) {
+    const toml::table* t = event->as_table();
+    const auto running = t ? (*t)["running"].value<double>() : std::nullopt;
+    const auto closed = t ? (*t)["closed"].value<double>() : std::nullopt;
+    if (!t || (t->get("running") && !running) || (t->get("closed") && !closed) || running.value_or(1) <= 0 ||
+        closed.value_or(1) <= 0) {
+      return {std::nullopt, Where(path, *event) + ": event must be a table of running and closed, in seconds above 0"};
+    }
+    accounts.eventCycle = {running.value_or(EventCycle::kRunning), closed.value_or(EventCycle::kClosed)};
+  }
   const toml::node* list = root.get("account");
   if (!list) return {std::move(accounts), ""};
   if (!list->is_array_of_tables()) return {std::nullopt, Where(path, *list) + ": account must be a list of [[account]]"};
@@ -114,6 +124,10 @@ std::optional<std::string> Accounts::Save(const std::string& path) const {
   }
   toml::table root{{"account", std::move(list)}};
   if (!giftCode.empty() || !eventCode.empty()) root.insert("codes", toml::table{{"gift", giftCode}, {"event", eventCode}});
+  const EventCycle plain;
+  if (eventCycle.running != plain.running || eventCycle.closed != plain.closed) {
+    root.insert("event", toml::table{{"running", eventCycle.running}, {"closed", eventCycle.closed}});
+  }
   std::error_code ec;
   const std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/standin/standin_events.h"
+
 namespace standin {
 
 struct Account {
@@ -43,6 +45,9 @@ class Accounts {
   // accepts, from the file's [codes] table; empty for none.
   std::string giftCode;
   std::string eventCode;
+  // The timed event's cycle, from the file's [event] table (running = s,
+  // closed = s).
+  EventCycle eventCycle;
 
  private:
   std::vector<Account> accounts_;

@@ -27,10 +27,22 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the island owners, daily login and events but does not\n"
-         "  answer them yet;\n"
+         "- takes the requests for the island owners but does not answer them yet;\n"
          "- lets every account use the assistant captain (\"(20 Days)\"); its on/off request switches the\n"
          "  ship's assistant-captain flag and answers with the new state; it stays on until switched off;\n"
+         "- runs one timed event from its start: it runs " + ToText(EventCycle::kRunning) + " s, its shop open, then rests " +
+         ToText(EventCycle::kClosed) + " s, and again\n"
+         "  (the accounts file's [event] table sets running = s and closed = s); every signed-in client is\n"
+         "  told the flags at each turn; the second event never runs but its shop is always open;\n"
+         "- sells the event shops for bronze (the event's only while it runs) and the Divod-ori-Zuvur shop\n"
+         "  for silver (" + ToText(Wallet::kStartSilver) + " to start) at fixed prices, paid in full or refused; one-time goods once per\n"
+         "  account; the consumables among them go to the hotbar amounts;\n"
+         "- keeps a daily-login calendar of 30 days per account: one reward per UTC day (1000 gold and 10\n"
+         "  flame cannonballs), the 31st claim starting the calendar again; tells the UTC date and time;\n"
+         "- runs one daily quest per account at a time, taken for the map level the ship is on: hits on bots\n"
+         "  and monsters, bot sinks and monster kills on that level's maps count toward the client scene's\n"
+         "  target, and the scene's reward of that level is paid into the wallet; a kind given up or\n"
+         "  completed stays closed for 20 hours;\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold (or --start-gold), " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
@@ -151,8 +163,8 @@ std::string About() {
          "- tells the locator where a signed-in ship is, as its map and grid coordinate, and answers\n"
          "  \"offline\" for players not signed in and for the protected players " + ToText(game::kLocatorProtectedIds[0]) + ", " +
          ToText(game::kLocatorProtectedIds[1]) + " and " + ToText(game::kLocatorProtectedIds[2]) + ".\n"
-         "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards,\n"
-         "events or other rules.";
+         "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards\n"
+         "or other rules.";
 }
 
 }  // namespace standin

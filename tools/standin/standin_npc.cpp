@@ -138,6 +138,9 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   } else {
     npc->NpcninCaniniAzalt(hasar);
   }
+  const bool isMonster = dynamic_cast<game::YaratikKontrol*>(npc) != nullptr;
+  // Damage to system ships and to monsters, then sinks and kills.
+  CountDailyQuest(shooter, isMonster ? 4 : 1, hasar);
   engine::Log::Plain(shooter.oyuncuadi.get() + " hits " + npc->gemiadioyuncularacik + " for " +
                      std::to_string(hasar) + ", " + std::to_string(npc->Can.get()) + " left");
   if (cannon) {
@@ -148,6 +151,7 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   }
   if (npc->Can.get() > 0 || (entry && entry->bossKind > 0)) return true;
   const std::string name = npc->gemiadioyuncularacik;
+  CountDailyQuest(shooter, isMonster ? 2 : 0, 1);
   SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
   if (BonusShipSunk(from, shooter, *npc)) {
     // A bonus-room ship's reply counts its wave, and the ship leaves.

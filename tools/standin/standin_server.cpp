@@ -61,6 +61,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerMarkets();
   AnswerFleets();
   SetUpFleetIslands();
+  AnswerTimedEvents();
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
@@ -81,6 +82,7 @@ void StandinServer::Frame(double dt) {
   NpcFrame();
   AuctionFrame();
   ClaimIslands();
+  EventFrame();
   ChestFrame();
   server_->Frame(dt);
 }

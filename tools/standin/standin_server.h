@@ -22,6 +22,7 @@
 #include "tools/standin/accounts.h"
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_fleet_store.h"
+#include "tools/standin/standin_events.h"
 #include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
@@ -314,6 +315,21 @@ class StandinServer {
   bool BuildTower(game::Player& ship, const std::string& which);
   void SendHelpCall(game::Player& caller);
   static std::string Clock();
+  // The timed event, the token shops, the daily login and the server date
+  // (standin_events.cpp).
+  void AnswerTimedEvents();
+  void AnswerTokenShops();
+  void SendEventFlags(game::Player& player);
+  void EventFrame();
+  template <class Each>
+  void ForEachSignedIn(Each each);
+  // The daily quests (standin_quests.cpp); kinds are counted by the hits,
+  // sinks and kills that the NPCs' server half sees.
+  void AnswerDailyQuests();
+  void AnswerQuestTracker();
+  void SendQuestInfo(game::Player& player, int32_t shown);
+  int32_t QuestMinutes(const DailyQuestState& q, int kind) const;
+  void CountDailyQuest(game::Player& player, int kind, int64_t amount);
   // Skills, talents, the bone deck and crew, the blacksmith
   // (standin_progression.cpp).
   void AnswerProgression();
@@ -380,6 +396,8 @@ class StandinServer {
   double auctionLength_ = kAuctionMinutes * 60;
   std::unique_ptr<FleetStore> fleets_ = std::make_unique<FleetStore>();
   game::FleetIslandsServer* islands_ = nullptr;
+  std::unique_ptr<EventStore> events_ = std::make_unique<EventStore>();
+  bool eventRunning_ = false;
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();

@@ -1,7 +1,6 @@
 // The answers to the requests that a sign-in's success sends for the rest
 // of the game state. Each feature's answer is a function of its own, so that
-// the feature's own server half can replace it. Where the client cannot yet
-// take a feature's reply, the request is taken and nothing is sent.
+// the feature's own server half can replace it.
 #include <cstdint>
 #include <vector>
 
@@ -11,14 +10,6 @@
 #include "tools/standin/standin_server.h"
 
 namespace standin {
-namespace {
-
-using game::SignInRequests;
-
-void Quietly(net::NetworkConnection&, SignInRequests&) {}
-
-}  // namespace
-
 void StandinServer::AnswerSignInSequence() {
   AnswerEquipment();
   AnswerHotbarAmounts();
@@ -28,8 +19,5 @@ void StandinServer::AnswerSignInSequence() {
   AnswerEvents();
   AnswerAssistantCaptain();
 }
-
-void StandinServer::AnswerDailyLogin() { server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>(Quietly); }
-void StandinServer::AnswerEvents() { server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>(Quietly); }
 
 }  // namespace standin

@@ -91,6 +91,7 @@ int64_t& Wallet::Balance(Currency currency) {
     case Currency::Pearls: return pearls;
     case Currency::Coins: return coins;
     case Currency::Bronze: return bronze;
+    case Currency::Silver: return silver;
     case Currency::Experience: return experience;
     case Currency::ElitePoints: break;
   }

@@ -11,13 +11,16 @@
 
 namespace standin {
 
-enum class Currency { Gold, Pearls, Coins, Bronze, Experience, ElitePoints };
+enum class Currency { Gold, Pearls, Coins, Bronze, Silver, Experience, ElitePoints };
 
 struct Wallet {
   static constexpr int64_t kStartGold = 100000;
   static constexpr int64_t kStartPearls = 5000;
   static constexpr int64_t kStartCoins = 1000;
   static constexpr int64_t kStartBronze = 0;
+  // Enough to try the Divod-ori-Zuvur shop, whose silver is earned nowhere
+  // on the stand-in.
+  static constexpr int64_t kStartSilver = 1000;
   // Level 2: the game keeps the chat shut at level 1, and a new account on
   // the stand-in should be able to talk.
   static constexpr int64_t kStartExperience = 10000;
@@ -27,6 +30,7 @@ struct Wallet {
   int64_t pearls = kStartPearls;
   int64_t coins = kStartCoins;
   int64_t bronze = kStartBronze;
+  int64_t silver = kStartSilver;
   int64_t experience = kStartExperience;
   int64_t elitePoints = 0;
   // Hotbar consumables by the client's MaterialId, what every account starts
