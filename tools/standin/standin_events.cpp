@@ -143,7 +143,7 @@ void StandinServer::AnswerDailyLogin() {
     if (!d.MayClaim(today)) return;
     d.Claim(today);
     wallets_->Credit(id, Currency::Gold, kDailyGold);
-    ConsumablesOf(*player).amounts[kFlameBalls] += kDailyFlameBalls;
+    wallets_->Of(id).materials[kFlameBalls] += kDailyFlameBalls;
     server_->Reply<&ShipDailyLogin::DailyLoginOdulAlSunucuVeriDonus>(*player);
   });
   server_->Answer<&ShipDailyLogin::SunucuTarihZamanCekSQL>([this](net::NetworkConnection&, ShipDailyLogin& part) {
@@ -155,11 +155,11 @@ void StandinServer::AnswerTokenShops() {
   // The owned values each shop's reply carries, in the places its screen
   // reads them.
   auto owned = [this](game::Player& player, int shop) {
-    const Consumables& c = ConsumablesOf(player);
+    const Wallet& w = wallets_->Of(player.oyuncununid.get());
     const auto& goods = events_->Goods(player.oyuncununid.get()).count[static_cast<size_t>(shop)];
     std::vector<std::string> values;
     if (shop != kSecondEventShop) {
-      for (int material : kConsumables) values.push_back(std::to_string(c.amounts[static_cast<size_t>(material)]));
+      for (int material : kConsumables) values.push_back(std::to_string(w.materials[static_cast<size_t>(material)]));
     }
     if (shop == kEventShop) {
       for (const std::string& v : {Flag(goods[8]), Flag(goods[9]), std::to_string(goods[10] + goods[11])}) values.push_back(v);
@@ -186,7 +186,7 @@ void StandinServer::AnswerTokenShops() {
     if (good->oneTime && goods > 0) return false;
     if (!Pay(player, currency, good->price, adet)) return false;
     if (good->material >= 0) {
-      ConsumablesOf(player).amounts[static_cast<size_t>(good->material)] += adet;
+      wallets_->Of(id).materials[static_cast<size_t>(good->material)] += adet;
     } else {
       goods += adet;
     }
