@@ -111,16 +111,18 @@ class EndToEndTest : public testing::Test {
   }
 
   // Types the command again while the client answers with `notYet`, until
-  // it prints `done`; false when neither comes in time.
+  // it prints `done`; false when neither comes in time, or after a hundred
+  // tries.
   static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
                      const std::string& notYet) {
-    for (;;) {
+    for (int tries = 0; tries < 100; ++tries) {
       client.WriteLine(command);
       const auto answer = client.WaitForLine(
           [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
       if (!answer) return false;
       if (*answer == done) return true;
     }
+    return false;
   }
 
   // A client on its own settings file (by default one named after the

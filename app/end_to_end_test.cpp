@@ -156,6 +156,8 @@ TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
   ASSERT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
   ASSERT_TRUE(client->WaitForLine([](const std::string& line) { return line.rfind("npcs: ", 0) == 0; }, kWait));
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
+  // Zoomed out all the way, the camera shows 100 units above and below it.
+  client->WriteLine("slide KameraUzaklik 0");
 
   // The turtle stands at the centre of the cell 40 east and 60 south of the start.
   ASSERT_TRUE(Repeat(*client, "click-world 1537 1437", "target health: 2000/2000", "off the screen"));

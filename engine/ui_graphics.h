@@ -42,9 +42,11 @@ class RawImage : public Graphic {
 };
 
 // The text of a label is kept exactly as written, rich-text tags such as
-// "<color=yellow>" included.
+// "<color=yellow>" included. A label takes no clicks unless it is made to:
+// screens lay their labels over other screens' controls.
 class Label : public Graphic {
  public:
+  Label() { raycastTarget = false; }
   std::string text;
   float fontSize = 14;
 };

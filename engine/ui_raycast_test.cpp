@@ -23,7 +23,10 @@ class UiRaycastTest : public ::testing::Test {
 
 TEST_F(UiRaycastTest, FindsTheGraphicsUnderThePoint) {
   ui.Make<Image>("button", ui.canvas, {0, 0}, {100, 40});
-  ui.Make<Text>("label", ui.canvas, {100, 0}, {60, 20});
+  // Labels take clicks only when made to.
+  ui.Make<Text>("label", ui.canvas, {100, 0}, {60, 20})->raycastTarget = true;
+  ui.Make<Text>("caption", ui.canvas, {-100, 0}, {60, 20});
+  EXPECT_EQ(ui.NamesAt({300, 305}), Names{}) << "a caption is passed over";
   EXPECT_EQ(ui.NamesAt(kCentre), Names{"button"});
   EXPECT_EQ(ui.NamesAt({450, 320}), Names{"button"}) << "the edge belongs to the element";
   EXPECT_EQ(ui.NamesAt({451, 300}), Names{});

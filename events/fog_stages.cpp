@@ -51,7 +51,6 @@ void SisinRenginiDegistirAsama3(GameManager& gm) { SetStage(gm, 3); }
 void SisinRenginiDegistirAsama4(GameManager& gm) { SetStage(gm, 4); }
 void SisinRenginiDegistirAsama5(GameManager& gm) { SetStage(gm, 5); }
 
-void HalloweenBossGorduEfektleriAc(GameManager&, int) {}
 
 bool ClickedThisFrame(const engine::Component& self) {
   engine::Scene& scene = self.scene();

@@ -28,10 +28,8 @@ void SisinRenginiDegistirAsama5(GameManager& gm);
 // Stage 1 to 5's colour, with alpha 1.
 engine::Color FogStageColour(int stage);
 
-// GameManager::HalloweenBossGorduEfektleriAc: the event admirals call it
-// with 1 while near the local ship and 0 when one near it is destroyed. No
-// effect is defined for it.
-void HalloweenBossGorduEfektleriAc(GameManager& gm, int gelenDeger);
+// The special bosses' hook, HalloweenBossGorduEfektleriAc, is in
+// events/special_boss_effects.h.
 
 // A monument whose sound a mouse click on its collider plays or stops.
 class AnitaTiklandi : public engine::Component {

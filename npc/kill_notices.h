@@ -2,23 +2,23 @@
 // The kill notices: the server's second route for crediting players with an
 // NPC's reward, seven broadcasts of the game-wide controller that every
 // client receives and acts on only for its own player id. A feature
-// component on the GameManager object, registered under its wire class.
+// component on the GameManager object: the calls arrive on GameManager, the
+// object's one networked component, as the server's copy has only that one.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "net/network_behaviour.h"
+#include "engine/component.h"
 #include "net/remote_calls.h"
 
 namespace game {
 
 class GameManager;
 
-class NpcKillNotices : public net::NetworkBehaviour {
+class NpcKillNotices : public engine::Component {
  public:
-  std::string_view WireClass() const override { return "GameManager"; }
   static void RegisterCalls(net::RemoteCalls calls);
   NpcKillNotices() { net::RegisterCallsOnce<NpcKillNotices>(); }
 

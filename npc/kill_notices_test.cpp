@@ -18,6 +18,12 @@ namespace {
 constexpr int32_t kOwnId = 77, kOtherId = 78;
 constexpr int kTurkish = 1;
 
+// The server's copy of the game-wide controller: its one networked component.
+class ServerManager : public net::NetworkBehaviour {
+ public:
+  std::string_view WireClass() const override { return "GameManager"; }
+};
+
 class KillNoticesTest : public NpcTest {
  protected:
   KillNoticesTest() {
@@ -33,12 +39,7 @@ class KillNoticesTest : public NpcTest {
     engine::GameObject* manager = game_.server().scene().CreateObject("GameManager");
     auto* identity = manager->AddComponent<net::NetworkIdentity>();
     identity->SetSceneId(kGameManagerSceneId);
-    // As many networked components as the client's object carries, so its full state lines up.
-    const size_t count = gm().GetComponent<net::NetworkIdentity>()->Behaviours().size();
-    for (size_t i = 0; i < count; ++i) {
-      auto* notices = manager->AddComponent<NpcKillNotices>();
-      if (!onServer) onServer = notices;
-    }
+    onServer = manager->AddComponent<ServerManager>();
     game_.server().server().Spawn(*identity, "");
     game_.RunFrames(2);
   }
@@ -54,7 +55,7 @@ class KillNoticesTest : public NpcTest {
   std::string Counter() { return NpcSceneData::Of(gm())->AmiralSayacText->text; }
   int Sinks() { return gm().MyShip->GetComponent<AntiMacro>()->npcBatirmaSayisi; }
 
-  NpcKillNotices* onServer = nullptr;
+  net::NetworkBehaviour* onServer = nullptr;
   int walletAsks = 0, hotbarAsks = 0;
 };
 

@@ -80,6 +80,8 @@ View MakeView(SceneBuilder& b, std::string_view path, GameObject& parent, Vector
   v.content->SetSizeDelta({size.x - 20, size.y});
   v.scroll->content = v.content;
   v.text = &b.Ui<engine::RichText>("Metin", v.content->gameObject());
+  // A click on a line picks its player.
+  v.text->raycastTarget = true;
   v.text->fontSize = fontSize;
   engine::RectTransform& text = *v.text->rectTransform();
   text.SetAnchorMin({0, 0});
