@@ -103,23 +103,11 @@ TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterASafeQuitAndARestart) 
 // picks the other by a click, attacks by key, and both see the balls land,
 // the damage texts and the health change.
 TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
-  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
-                       "--tcp-port", "0", "--map", "3"});
-  ASSERT_TRUE(server.started());
-  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
-  const auto captain = Join(port, "captain", "sea salt");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = Join(port, "mate", "sea dog");
-  const ShowOnFailure showMate{*mate};
+  const auto [captain, mate] = TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"}, {"--map", "3"});
   ASSERT_FALSE(HasFailure());
 
   // Both start at map 3's (13500, 1500); the mate sails off a little way.
-  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
-  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+  ASSERT_TRUE(SailAside(*mate, {13500, 1500}));
 
   // The shooter picks the other ship by a click and attacks; the health
   // changes as the server hits, and the text shows as the ball lands.
@@ -134,12 +122,7 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   fire(*captain, "13562 1512", *mate, "mate");
   fire(*mate, "13500 1500", *captain, "captain");
 
-  for (ChildProcess* client : {captain.get(), mate.get()}) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
-  server.Signal(SIGTERM);
-  EXPECT_EQ(server.WaitForExit(kWait), 0);
+  QuitAll();
 }
 
 // The stand-in's NPCs sail near the start; the player picks the turtle by a
@@ -226,32 +209,14 @@ TEST_F(EndToEndTest, ThreeClientsChatInGeneralAndPrivate) {
 // A ship sunk by another player revives at its map's spawn point and
 // repairs after a second hit.
 TEST_F(EndToEndTest, ASunkShipRevivesAndRepairs) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
-  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
-                       "--tcp-port", "0", "--map", "3", "--health", "2000", "--speed", "150"});
-  ASSERT_TRUE(server.started());
-  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
-  auto join = [&](const std::string& name, const std::string& password, const std::string& settings) {
-    return Join(port, name, password, settings);
-  };
-  const auto captain = join("captain", "sea salt", "captain.db");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = join("mate", "sea dog", "mate.db");
-  const ShowOnFailure showMate{*mate};
+  const auto [captain, mate] = TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"},
+                                          {"--map", "3", "--health", "2000", "--speed", "150"});
   ASSERT_FALSE(HasFailure());
   SinkReviveAndRepair(*captain, *mate);
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(captain->WaitForLine("health: 1080/2000", kWait));
 
-  for (ChildProcess* client : {captain.get(), mate.get()}) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
-  server.Signal(SIGTERM);
-  EXPECT_EQ(server.WaitForExit(kWait), 0);
+  QuitAll();
 }
 
 // The inventory from the terminal: a bronze cannon goes from the depot onto
@@ -294,24 +259,12 @@ TEST_F(EndToEndTest, ACannonMovedOntoTheShipFromTheInventoryChangesTheStats) {
 // the consumables menu the captain uses a heal and fires a rocket at the
 // mate's ship, and the amounts, the cooldowns and the mate's health follow.
 TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
-  standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
-                                          "--udp-port", "0", "--tcp-port", "0", "--map", "3"});
-  ASSERT_TRUE(standin->started());
-  const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
-  const auto captain = Join(port, "captain", "sea salt");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = Join(port, "mate", "sea dog");
-  const ShowOnFailure showMate{*mate};
+  const auto [captain, mate] = TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"}, {"--map", "3"});
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 3", "Rocket 5"}));
 
   // Both start at map 3's (13500, 1500); the mate sails off a little way.
-  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
-  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+  ASSERT_TRUE(SailAside(*mate, {13500, 1500}));
 
   // The consumables' set opens with its server's amounts: the heal first.
   captain->WriteLine("press MalzemelerButon2");
@@ -326,11 +279,7 @@ TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
   EXPECT_TRUE(captain->WaitForLine("damage text: 5000 on mate", kWait));
   EXPECT_TRUE(mate->WaitForLine("health: 15000/20000", kWait));
 
-  for (ChildProcess* client : {captain.get(), mate.get()}) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
-  StopServer();
+  QuitAll();
 }
 
 // A settings database that a crash or a bad disk has ruined is kept aside,
