@@ -100,23 +100,30 @@ class EndToEndTest : public testing::Test, protected EndToEndSteps {
     std::string name;
     std::string password;
   };
-  // The opening of the tests with two players: both accounts, the server
-  // on free ports with `options`, and a client signed in for each, in that
-  // order. The fixture keeps the clients and shows what they printed when
-  // the test fails; a step that fails is a failure of the test, which the
-  // caller checks (ASSERT_FALSE(HasFailure())) before it uses them.
-  std::pair<ChildProcess*, ChildProcess*> TwoPlayers(const Account& first, const Account& second,
-                                                     const std::vector<std::string>& options = {}) {
-    for (const Account* a : {&first, &second}) AddAccount(a->name, a->password);
+  // The opening of the tests with several players: their accounts, the
+  // server on free ports with `options`, and a client signed in for each,
+  // in that order. The fixture keeps the clients and shows what they
+  // printed when the test fails; a step that fails is a failure of the
+  // test, which the caller checks (ASSERT_FALSE(HasFailure())) before it
+  // uses them.
+  std::vector<ChildProcess*> Players(const std::vector<Account>& crew, const std::vector<std::string>& options = {}) {
+    for (const Account& a : crew) AddAccount(a.name, a.password);
     const int udp = StartServer(options);
     if (udp <= 0) {
       ADD_FAILURE() << "the stand-in server did not start";
-      return {nullptr, nullptr};
+      return std::vector<ChildProcess*>(crew.size(), nullptr);
     }
-    for (const Account* a : {&first, &second}) {
-      players.push_back({a->name, Join(std::to_string(udp), a->name, Quoted(a->password))});
+    std::vector<ChildProcess*> clients;
+    for (const Account& a : crew) {
+      players.push_back({a.name, Join(std::to_string(udp), a.name, Quoted(a.password))});
+      clients.push_back(players.back().client.get());
     }
-    return {players[0].client.get(), players[1].client.get()};
+    return clients;
+  }
+  std::pair<ChildProcess*, ChildProcess*> TwoPlayers(const Account& first, const Account& second,
+                                                     const std::vector<std::string>& options = {}) {
+    const std::vector<ChildProcess*> two = Players({first, second}, options);
+    return {two[0], two[1]};
   }
   // Every player quits, then the server stops.
   void QuitAll() {

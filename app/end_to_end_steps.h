@@ -262,22 +262,41 @@ struct EndToEndSteps {
     return std::nullopt;
   }
 
+  struct Target {
+    std::string name;
+    int health = 0;
+  };
+  // The target panel's name ("target: Crimson Shade 1.000/1.000") and the
+  // target's whole health ("target health: 1000/1000") in what `show`
+  // printed.
+  static std::optional<Target> TargetIn(const std::optional<std::vector<std::string>>& shown) {
+    if (!shown) return std::nullopt;
+    Target target;
+    for (const std::string& line : *shown) {
+      int now = 0, whole = 0;
+      if (line.starts_with("target: ") && line != "target: -") target.name = line.substr(8, line.rfind(' ') - 8);
+      if (std::sscanf(line.c_str(), "target health: %d/%d", &now, &whole) == 2) target.health = whole;
+    }
+    if (target.name.empty() || target.health <= 0) return std::nullopt;
+    return target;
+  }
+
   // Finds the first standard bot the client shows, wherever it roams, and
   // sails up to it until a click where it is drawn picks it. Zoomed in, the
   // view (80 high, 142 wide) is small enough that a bot still on it is in
-  // cannon reach (100) of the ship in its middle; a bot farther off makes the click fall off
-  // the screen at a point the front end names, and a click a known
-  // distance away gives the scale that turns that point into a place on the
-  // sea. The bot wanders on until it is hit, so it is looked for anew after
-  // each voyage.
-  static bool PickANearBot(ChildProcess& client) {
+  // cannon reach (100) of the ship in its middle; a bot farther off makes
+  // the click fall off the screen at a point the front end names, and a
+  // click a known distance away gives the scale that turns that point into
+  // a place on the sea. The bot wanders on until it is hit, so it is looked for anew after
+  // each voyage. The bot picked, with its name and whole health.
+  static std::optional<Target> PickANearBot(ChildProcess& client) {
     const std::string bot = "BotGemi(Clone)/OyuncuCanvas";
     for (int voyage = 0; voyage < 20; ++voyage) {
       const auto ship = ShipAt(client);
-      if (!ship || !CameraOn(client, *ship)) return false;
+      if (!ship || !CameraOn(client, *ship)) return std::nullopt;
       client.WriteLine("slide KameraUzaklik 0.6");
       const auto clicked = PrintedBy(client, "drag " + bot + " " + bot);
-      if (!clicked) return false;
+      if (!clicked) return std::nullopt;
       const auto off = OffScreenIn(*clicked);
       const bool shown = std::ranges::none_of(*clicked, [](const std::string& l) {
         return l.starts_with("? ") && (l.ends_with("is not on the screen") || l.find("nothing is named") != std::string::npos);
@@ -288,15 +307,15 @@ struct EndToEndSteps {
         continue;
       }
       if (!off) {
-        const auto seen = PrintedBy(client, "show");
-        return seen && std::ranges::any_of(*seen, [](const std::string& l) {
-                 return l.starts_with("target: ") && l != "target: -";
-               });
+        if (auto target = TargetIn(PrintedBy(client, "show"))) return target;
+        // The click fell on something drawn over the bot.
+        client.WriteLine("wait 1");
+        continue;
       }
       constexpr int kFar = 1000;
       const auto far = PrintedBy(client, "click-world " + std::to_string(ship->x + kFar) + " " + std::to_string(ship->y));
       const auto farOff = far ? OffScreenIn(*far) : std::nullopt;
-      if (!farOff) return false;
+      if (!farOff) return std::nullopt;
       const double perUnit = (farOff->x - farOff->width / 2) / kFar;
       const double dx = (off->x - off->width / 2) / perUnit;
       const double dy = (off->y - off->height / 2) / perUnit;
@@ -308,10 +327,10 @@ struct EndToEndSteps {
       if (to.x == ship->x && to.y == ship->y) {
         client.WriteLine("wait 1");
       } else if (!SailTo(client, *ship, to)) {
-        return false;
+        return std::nullopt;
       }
     }
-    return false;
+    return std::nullopt;
   }
 
   // North from `from` on map 3 to the zone in the middle of its top edge,

@@ -164,46 +164,31 @@ TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
 // a private line only its two parties. Fleet lines need a fleet, which the
 // fleets' own end-to-end test forms.
 TEST_F(EndToEndTest, ThreeClientsChatInGeneralAndPrivate) {
-  for (const char* name : {"alice", "bob", "carol"}) AddAccount(name, "pass " + std::string(name));
-  const int udp = StartServer();
-  ASSERT_GT(udp, 0);
-  const std::string port = std::to_string(udp);
-  const auto alice = Join(port, "alice", "\"pass alice\"");
-  const ShowOnFailure showAlice{*alice};
-  const auto bob = Join(port, "bob", "\"pass bob\"");
-  const ShowOnFailure showBob{*bob};
-  const auto carol = Join(port, "carol", "\"pass carol\"");
-  const ShowOnFailure showCarol{*carol};
+  const std::vector<ChildProcess*> everyone =
+      Players({{"alice", "pass alice"}, {"bob", "pass bob"}, {"carol", "pass carol"}});
   ASSERT_FALSE(HasFailure());
-  const std::vector<ChildProcess*> everyone{alice.get(), bob.get(), carol.get()};
+  ChildProcess* alice = everyone[0];
+  ChildProcess* bob = everyone[1];
+  ChildProcess* carol = everyone[2];
   for (ChildProcess* client : everyone) {
     client->WriteLine("press SohbetButonu");
     ASSERT_TRUE(client->WaitForLine("chat: If you want to talk to the players privately", kWait));
   }
-  auto say = [](ChildProcess& client, const std::string& line) {
-    client.WriteLine("type SohbetGiris \"" + line + "\"");
-    client.WriteLine("press SohbetGonder");
-  };
-
-  say(*alice, "hello <b>all</b>");
+  Say(*alice, "hello <b>all</b>");
   for (ChildProcess* client : everyone) EXPECT_TRUE(client->WaitForLine("chat: alice: hello <b>all</b>", kWait));
 
   // Accounts get player ids in the order they were added: bob is 1002.
-  say(*alice, "/1002 psst bob");
+  Say(*alice, "/1002 psst bob");
   EXPECT_TRUE(alice->WaitForLine("chat: alice: psst bob", kWait));
   EXPECT_TRUE(bob->WaitForLine("chat: alice: psst bob", kWait));
-  say(*bob, "back to all");
+  Say(*bob, "back to all");
   const auto next = carol->WaitForLine(
       [](const std::string& line) { return line.starts_with("chat: ") && line != "chat: alice: hello <b>all</b>"; },
       kWait);
   EXPECT_EQ(next, "chat: bob: back to all") << "the private line never reaches the third client";
 
-  for (ChildProcess* client : everyone) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
+  QuitAll();
   for (const std::string& line : carol->lines()) EXPECT_EQ(line.find("psst"), std::string::npos) << line;
-  StopServer();
 }
 
 // A ship sunk by another player revives at its map's spawn point and

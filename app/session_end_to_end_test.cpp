@@ -41,13 +41,17 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
 
   // A fight with a bot, found wherever it roams: the captain sinks it and
   // reads the reward; the hits count toward the quest.
-  ASSERT_TRUE(PickANearBot(*captain));
+  const auto bot = PickANearBot(*captain);
+  ASSERT_TRUE(bot);
   captain->WriteLine("key Q");
-  EXPECT_TRUE(captain->WaitForLine("logbook popup: You have sunk a ", 3 * kWait));
+  // A standard bot takes a shot of 1000 every 6 s, up to three.
+  EXPECT_TRUE(captain->WaitForLine("logbook popup: You have sunk a " + bot->name + " and received: ", 3 * kWait));
   captain->WriteLine("slide KameraUzaklik 0");
   captain->WriteLine("press GorevlerButon");
   captain->WriteLine("press GunlukGorev1");
-  EXPECT_TRUE(LookForParts(*captain, "GorevSatir0/GorevIlerlemesi", {"GorevIlerlemesi: 1.000 / "}));
+  // Its whole health, of the 40.000 that map level 2 asks for.
+  const std::string hits = std::to_string(bot->health / 1000) + "." + std::to_string(bot->health % 1000 + 1000).substr(1);
+  EXPECT_TRUE(LookForParts(*captain, "GorevSatir0/GorevIlerlemesi", {"GorevIlerlemesi: " + hits + " / 40.000"}));
   captain->WriteLine("press Gorevler/Kapat");
 
   // Chat: a general line reaches both.
