@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/end_to_end_sailing.h"
 #include "app/end_to_end_steps.h"
 #include "app/test_process.h"
 
@@ -31,7 +32,7 @@ struct ShowOnFailure {
   }
 };
 
-class EndToEndTest : public testing::Test, protected EndToEndSteps {
+class EndToEndTest : public testing::Test, protected EndToEndSailing {
  protected:
   EndToEndTest() {
     dir = std::filesystem::temp_directory_path() / ("naval-e2e-" + std::to_string(getpid()));

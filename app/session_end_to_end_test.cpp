@@ -23,7 +23,7 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   ASSERT_TRUE(Repeat(*captain, "look MarketAltin", "text MarketAltin: 99.500", "text MarketAltin: "));
   captain->WriteLine("press Market/Kapat");
 
-  // A daily quest taken: the hits on bots of this map's level.
+  // A daily quest taken: hits on bots on the maps of this one's level.
   captain->WriteLine("press GorevlerButon");
   captain->WriteLine("press GunlukGorev1");
   ASSERT_TRUE(LookForParts(*captain, "GorevBilgileri/EsyaVazgecButton", {"GorevButonText: Accept"}));
@@ -31,7 +31,7 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   ASSERT_TRUE(LookForParts(*captain, "GorevBaslat", {"button ", "Evet"}));
   captain->WriteLine("press GorevBaslat/Evet");
   captain->WriteLine("press GunlukGorev1");
-  ASSERT_TRUE(LookForParts(*captain, "GorevSatir0/GorevIlerlemesi", {"GorevIlerlemesi: 0 / "}));
+  ASSERT_TRUE(LookForParts(*captain, "GorevSatir0/GorevIlerlemesi", {"GorevIlerlemesi: 0 / 40.000"}));
   ASSERT_TRUE(LookForParts(*captain, "GorevBilgileri/EsyaVazgecButton", {"GorevButonText: Cancel"}));
   captain->WriteLine("press Gorevler/Kapat");
 
@@ -55,7 +55,10 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   captain->WriteLine("press Gorevler/Kapat");
 
   // Chat: a general line reaches both.
-  for (ChildProcess* client : {captain, mate}) client->WriteLine("press SohbetButonu");
+  for (ChildProcess* client : {captain, mate}) {
+    client->WriteLine("press SohbetButonu");
+    ASSERT_TRUE(client->WaitForLine("chat: If you want to talk to the players privately", kWait));
+  }
   Say(*captain, "ahoy all");
   EXPECT_TRUE(captain->WaitForLine("chat: captain: ahoy all", kWait));
   EXPECT_TRUE(mate->WaitForLine("chat: captain: ahoy all", kWait));
