@@ -4,6 +4,7 @@
 #include "scene/core.h"
 #include "scene/economy.h"
 #include "scene/events.h"
+#include "scene/fleet_tower_objects.h"
 #include "scene/fleets.h"
 #include "scene/sailing.h"
 #include "scene/settings.h"
@@ -25,6 +26,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildEconomyScene(b);
   BuildEventScene(b);
   BuildFleetScene(b);
+  BuildFleetTowerObjects(b);
   BuildTimedEventScene(b);
   BuildQuestScene(b);
   BuildChestScene(b);

@@ -141,6 +141,13 @@ std::string About() {
          "  grade and are built one grade at a time by a leader, co-leader or officer on the map of their\n"
          "  own island; the leader or a co-leader summons the baron once a run per fleet on an own island,\n"
          "  counted down over 60 s (no baron is spawned yet);\n"
+         "- stands a grade 1 tower on the first place of every fleet island of maps 5 to 20, which goes with\n"
+         "  the island to the fleet that claims it, beside the towers built there (a higher grade replaces\n"
+         "  the one on its place); a cannon shot in reach hits a tower for the fixed damage unless it is\n"
+         "  the shooter's own fleet's or an ally's; the tower turns on its attackers (a target keeps it for\n"
+         "  20 shots while alive and in range) and fires back in its range and interval, never taking a\n"
+         "  ship below 1; a tower left alone for 60 s is repaired, a hit one warns its fleet at most every\n"
+         "  180 s, and one at 0 is removed 1.5 s later, its place free again;\n"
          "- takes one help call from the ship's items (10 s apart) and tells only the caller's fleet and\n"
          "  its allies where the caller is.\n"
          "- sells the shipyard's four ships out of the wallet (" + ToText(Ships::kPrices[0]) + " to " +

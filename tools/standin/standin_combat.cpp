@@ -29,6 +29,7 @@ void StandinServer::AnswerCombat() {
     game::Player* shooter = cannon.GetComponent<game::Player>();
     if (!shooter || !shooter->GirisYapildi) return;
     if (Hedef && ShotAtNpc(from, *shooter, *Hedef)) return;
+    if (Hedef && ShotAtTower(*shooter, *Hedef)) return;
     game::Player* target = Hedef ? Hedef->GetComponent<game::Player>() : nullptr;
     if (!target || target == shooter) return;
     if (gulleid < 0 || gulleid >= kAmmunitionKinds) {

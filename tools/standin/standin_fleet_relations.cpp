@@ -304,8 +304,8 @@ void StandinServer::SetUpFleetIslands() {
       server_->Broadcast<&game::ChatScreen::DuyuruYazdir>(*manager, text, int32_t{type}, int32_t{number});
     }
   };
-  // The baron and the towers are the NPCs' own objects, which the stand-in
-  // does not spawn yet: it says where they would be.
+  // The baron is the NPCs' own object, which the stand-in does not spawn
+  // yet: it says where it would be.
   islands_->FiloDusmanBaronUret = [](const std::string& name, int map, engine::Vector3 at) {
     engine::Log::Plain(name + " is due on map " + std::to_string(map) + " at " + std::to_string(static_cast<int>(at.x)) +
                        ", " + std::to_string(static_cast<int>(at.y)) + "; the stand-in spawns no baron yet");

@@ -61,6 +61,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerMarkets();
   AnswerFleets();
   SetUpFleetIslands();
+  SetUpFleetTowers();
   AnswerTimedEvents();
   AnswerCursedCaptain();
   AnswerProgression();
@@ -71,6 +72,7 @@ bool StandinServer::Start() {
   if (!server_->server().Start()) return false;
   SpawnNpcs();
   SpawnChests();
+  RaiseIslandTowers();
   return true;
 }
 
@@ -82,6 +84,7 @@ void StandinServer::Frame(double dt) {
   NpcFrame();
   AuctionFrame();
   ClaimIslands();
+  TowerFrame();
   EventFrame();
   ChestFrame();
   server_->Frame(dt);

@@ -43,6 +43,7 @@ class Tilemap;
 }  // namespace engine
 
 namespace game {
+class FiloKuleSaldiri;
 class FleetIslandsServer;
 class NpcController;
 class Player;
@@ -308,6 +309,13 @@ class StandinServer {
   void AnswerIslands();
   void AnswerBaronAndHelpCall();
   void SetUpFleetIslands();
+  // The fleet towers (standin_towers.cpp).
+  void SetUpFleetTowers();
+  void RaiseIslandTowers();
+  void RemoveTower(game::FiloKuleSaldiri& tower);
+  // A cannon shot at a fleet tower; false when the target is no tower.
+  bool ShotAtTower(game::Player& shooter, engine::GameObject& target);
+  void TowerFrame();
   game::Player* ShipOf(int32_t playerId) const;
   // Writes the account's fleet tag and id on its ship, and its allies.
   void ShowFleetOn(int32_t playerId);
