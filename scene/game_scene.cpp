@@ -3,6 +3,7 @@
 #include "scene/chests.h"
 #include "scene/core.h"
 #include "scene/economy.h"
+#include "scene/event_boards.h"
 #include "scene/events.h"
 #include "scene/fleets.h"
 #include "scene/sailing.h"
@@ -28,6 +29,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildTimedEventScene(b);
   BuildQuestScene(b);
   BuildChestScene(b);
+  BuildEventBoardScene(b);
 }
 
 }  // namespace game
