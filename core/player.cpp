@@ -18,6 +18,7 @@
 #include "events/daily_login.h"
 #include "events/daily_quests.h"
 #include "events/quests_exam.h"
+#include "events/event_boards.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 #include "sailing/cannon_fire.h"
@@ -68,6 +69,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipSpecialMaps::RegisterCalls(calls);
   ShipEventFlags::RegisterCalls(calls);
   ShipTokenShops::RegisterCalls(calls);
+  ShipEventBoards::RegisterCalls(calls);
   ShipDailyLogin::RegisterCalls(calls);
   ShipDailyQuests::RegisterCalls(calls);
   ShipQuestTracker::RegisterCalls(calls);

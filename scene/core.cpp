@@ -177,7 +177,8 @@ void BuildLocalisation(SceneBuilder& b, GameManager& gm) {
   dil.dilDropdownMenu = &LanguageDropdown(b, "Ayarlar/DilSecimi", menu, dil);
   engine::GameObject& rankings = b.Inactive(b.At("OyunIciCanvas/Siralama"));
   dil.SiralamaDropdown = &RankingDropdown(b, "SiralamaTuru", rankings);
-  dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", rankings);
+  engine::GameObject& eventRankings = b.Inactive(b.At("OyunIciCanvas/EtkinlikSiralama"));
+  dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", eventRankings);
   BuildScreenTexts(b, dil);
 }
 

@@ -3,6 +3,7 @@
 #include "scene/chests.h"
 #include "scene/core.h"
 #include "scene/economy.h"
+#include "scene/event_boards.h"
 #include "scene/events.h"
 #include "scene/fleet_tower_objects.h"
 #include "scene/fleets.h"
@@ -30,6 +31,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildTimedEventScene(b);
   BuildQuestScene(b);
   BuildChestScene(b);
+  BuildEventBoardScene(b);
 }
 
 }  // namespace game

@@ -66,6 +66,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
+  AnswerBoards();
 }
 
 bool StandinServer::Start() {

@@ -21,6 +21,7 @@
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
+#include "tools/standin/standin_boards.h"
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_fleet_store.h"
 #include "tools/standin/standin_events.h"
@@ -178,6 +179,10 @@ class StandinServer {
   // A boss of BossRewardKind 1 to 10 on `map`, beside the map admiral of
   // map 1 that is always there; before Start. False for an unknown kind.
   bool AddBoss(int kind, int map);
+  // The event, season and Divod-ori-Zuvur points of every account, and
+  // the fleets the event's fleet board ranks.
+  BoardScores& boards() { return *boards_; }
+  FleetStore& fleets() { return *fleets_; }
   // The health every boss starts with (0: its class's own); before Start.
   void SetBossHealth(int32_t health) { bossHealth_ = health; }
   // A boss comes back this long after it was removed.
@@ -357,6 +362,11 @@ class StandinServer {
   static int32_t OwnBoardId(const game::Player& player, int32_t kind);
   void SendProfile(game::Player& to, int32_t id);
   void SendLocation(game::Player& to, int32_t kim);
+  // The event, season and Divod-ori-Zuvur boards (standin_boards.cpp).
+  void AnswerBoards();
+  void CountBoardKill(const game::Player& shooter);
+  std::vector<BoardEntry> PlayerBoardEntries(int64_t BoardScores::Scores::*score);
+  std::vector<BoardEntry> FleetBoardEntries();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -417,6 +427,7 @@ class StandinServer {
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
+  std::unique_ptr<BoardScores> boards_ = std::make_unique<BoardScores>();
 };
 
 }  // namespace standin
