@@ -20,6 +20,7 @@
 #include "events/quests_exam.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
+#include "events/event_pages.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -68,6 +69,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipSpecialMaps::RegisterCalls(calls);
   ShipEventFlags::RegisterCalls(calls);
   ShipTokenShops::RegisterCalls(calls);
+  ShipEventPages::RegisterCalls(calls);
   ShipDailyLogin::RegisterCalls(calls);
   ShipDailyQuests::RegisterCalls(calls);
   ShipQuestTracker::RegisterCalls(calls);

@@ -4,6 +4,7 @@
 #include "scene/core.h"
 #include "scene/economy.h"
 #include "scene/events.h"
+#include "scene/event_pages.h"
 #include "scene/fleets.h"
 #include "scene/sailing.h"
 #include "scene/settings.h"
@@ -26,6 +27,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildEventScene(b);
   BuildFleetScene(b);
   BuildTimedEventScene(b);
+  BuildEventPagesScene(b);
   BuildQuestScene(b);
   BuildChestScene(b);
 }

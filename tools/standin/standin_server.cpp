@@ -62,6 +62,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerFleets();
   SetUpFleetIslands();
   AnswerTimedEvents();
+  AnswerEventPages();
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
