@@ -21,6 +21,7 @@
 #include "events/event_boards.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
+#include "events/event_pages.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -70,6 +71,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipEventFlags::RegisterCalls(calls);
   ShipTokenShops::RegisterCalls(calls);
   ShipEventBoards::RegisterCalls(calls);
+  ShipEventPages::RegisterCalls(calls);
   ShipDailyLogin::RegisterCalls(calls);
   ShipDailyQuests::RegisterCalls(calls);
   ShipQuestTracker::RegisterCalls(calls);

@@ -29,6 +29,7 @@
 #include "scene/economy.h"
 #include "scene/effects.h"
 #include "scene/events.h"
+#include "scene/event_pages.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -107,6 +108,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddEconomyShipParts(b, ship);
   AddEventShipParts(b, ship);
   AddTimedEventShipParts(b, ship);
+  AddEventPagesShipParts(b, ship);
   AddQuestShipParts(b, ship);
   AddChestShipParts(b, ship);
   return &ship;

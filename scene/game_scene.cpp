@@ -6,6 +6,7 @@
 #include "scene/event_boards.h"
 #include "scene/events.h"
 #include "scene/fleet_tower_objects.h"
+#include "scene/event_pages.h"
 #include "scene/fleets.h"
 #include "scene/sailing.h"
 #include "scene/settings.h"
@@ -29,6 +30,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildFleetScene(b);
   BuildFleetTowerObjects(b);
   BuildTimedEventScene(b);
+  BuildEventPagesScene(b);
   BuildQuestScene(b);
   BuildChestScene(b);
   BuildEventBoardScene(b);

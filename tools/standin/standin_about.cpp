@@ -37,6 +37,16 @@ std::string About() {
          "- sells the event shops for bronze (the event's only while it runs) and the Divod-ori-Zuvur shop\n"
          "  for silver (" + ToText(Wallet::kStartSilver) + " to start) at fixed prices, paid in full or refused; one-time goods once per\n"
          "  account; the consumables among them go to the hotbar amounts;\n"
+         "- serves the Divod-ori-Zuvur pages: damage its ships deal to other players' ships (cannon, rocket,\n"
+         "  Elmo's fire) is the event damage; reward 1 (" + ToText(TeamEventStore::kRewardAmounts[0]) + " silver and pearls) is paid once from " +
+         ToText(TeamEventStore::kGoal) + " damage and\n"
+         "  reward 2 (" + ToText(TeamEventStore::kRewardAmounts[1]) + " of each) once from " + ToText(TeamEventStore::kSecondGoal) +
+         ", a claim not due is answered with code 0; the home page's\n"
+         "  button works while reward 1 is due; every account holds " + ToText(TeamEventStore::kStartChests) +
+         " pirate chests besides the shop's, each giving in\n"
+         "  turn 1500 flame cannonballs, 500 firework cannonballs, 250 silver or 2500 pearls, counted over the\n"
+         "  openings of all accounts, of which the latest " + ToText(static_cast<int32_t>(TeamEventStore::kLatest)) +
+         " are kept; an opening without a chest is not answered;\n"
          "- keeps a daily-login calendar of 30 days per account: one reward per UTC day (1000 gold and 10\n"
          "  flame cannonballs), the 31st claim starting the calendar again; tells the UTC date and time;\n"
          "- runs one daily quest per account at a time, taken for the map level the ship is on: hits on bots\n"

@@ -52,6 +52,7 @@ void StandinServer::AnswerCombat() {
     lastShot_[shooter->netId()] = now;
     const int32_t hasar = cannon.HasarVerirkenNegatifOlmasin(Hedef, kCannonDamage);
     Damage(*target, hasar);
+    CountTeamEventDamage(*shooter, hasar);
     engine::Log::Plain(shooter->oyuncuadi.get() + " hits " + target->oyuncuadi.get() + " for " +
                        std::to_string(hasar) + ", " + std::to_string(target->Can.get()) + " left");
     server_->Broadcast<&CannonFire::RpcGulleYarat>(*shooter, Hedef, gulleid, hasar, false, false, false, int32_t{0},

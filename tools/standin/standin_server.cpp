@@ -63,6 +63,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   SetUpFleetIslands();
   SetUpFleetTowers();
   AnswerTimedEvents();
+  AnswerEventPages();
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();

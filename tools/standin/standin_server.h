@@ -25,6 +25,7 @@
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_fleet_store.h"
 #include "tools/standin/standin_events.h"
+#include "tools/standin/standin_event_pages.h"
 #include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
@@ -183,6 +184,8 @@ class StandinServer {
   // the fleets the event's fleet board ranks.
   BoardScores& boards() { return *boards_; }
   FleetStore& fleets() { return *fleets_; }
+  // The Divod-ori-Zuvur pages' damage, rewards and pirate chests.
+  TeamEventStore& teamEvent() { return *teamEvent_; }
   // The health every boss starts with (0: its class's own); before Start.
   void SetBossHealth(int32_t health) { bossHealth_ = health; }
   // A boss comes back this long after it was removed.
@@ -342,6 +345,10 @@ class StandinServer {
   void AnswerTokenShops();
   void SendEventFlags(game::Player& player);
   void EventFrame();
+  // The Divod-ori-Zuvur event's pages (standin_event_pages.cpp).
+  void AnswerEventPages();
+  void CountTeamEventDamage(const game::Player& shooter, int32_t hasar);
+  int64_t PirateChestsOf(int32_t playerId);
   template <class Each>
   void ForEachSignedIn(Each each);
   // The daily quests (standin_quests.cpp); kinds are counted by the hits,
@@ -424,6 +431,7 @@ class StandinServer {
   game::FleetIslandsServer* islands_ = nullptr;
   std::unique_ptr<EventStore> events_ = std::make_unique<EventStore>();
   bool eventRunning_ = false;
+  std::unique_ptr<TeamEventStore> teamEvent_ = std::make_unique<TeamEventStore>();
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
