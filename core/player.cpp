@@ -18,6 +18,7 @@
 #include "events/daily_login.h"
 #include "events/daily_quests.h"
 #include "events/quests_exam.h"
+#include "events/season.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 #include "sailing/cannon_fire.h"
@@ -74,6 +75,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipPirateChest::RegisterCalls(calls);
   ShipCursedCaptain::RegisterCalls(calls);
   SkillCalls::RegisterCalls(calls);
+  ShipSeason::RegisterCalls(calls);
   ShipDeck::RegisterCalls(calls);
   ShipBlacksmith::RegisterCalls(calls);
 }

@@ -10,6 +10,7 @@
 #include "scene/ship.h"
 #include "scene/timed_events.h"
 #include "scene/quests.h"
+#include "scene/season.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildFleetScene(b);
   BuildTimedEventScene(b);
   BuildQuestScene(b);
+  BuildSeasonScene(b);
   BuildChestScene(b);
 }
 

@@ -65,6 +65,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
+  AnswerSeason();
 }
 
 bool StandinServer::Start() {
