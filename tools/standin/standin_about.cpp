@@ -171,6 +171,7 @@ std::string About() {
          "- tells the locator where a signed-in ship is, as its map and grid coordinate, and answers\n"
          "  \"offline\" for players not signed in and for the protected players " + ToText(game::kLocatorProtectedIds[0]) + ", " +
          ToText(game::kLocatorProtectedIds[1]) + " and " + ToText(game::kLocatorProtectedIds[2]) + ".\n"
+         + UnansweredHelp() +
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards\n"
          "or other rules.";
 }

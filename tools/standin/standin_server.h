@@ -11,6 +11,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,13 @@ struct Listen {
 
 // What the stand-in answers and with which values, for its --help.
 std::string About();
+// The requests it takes and drops, grouped by why.
+struct UnansweredGroup {
+  std::string_view why;
+  std::vector<std::string_view> requests;
+};
+std::span<const UnansweredGroup> UnansweredRequests();
+std::string UnansweredHelp();
 
 class StandinServer {
  public:
