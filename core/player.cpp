@@ -19,6 +19,7 @@
 #include "events/daily_quests.h"
 #include "events/quests_exam.h"
 #include "events/event_boards.h"
+#include "events/season.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
 #include "events/event_pages.h"
@@ -78,6 +79,7 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipPirateChest::RegisterCalls(calls);
   ShipCursedCaptain::RegisterCalls(calls);
   SkillCalls::RegisterCalls(calls);
+  ShipSeason::RegisterCalls(calls);
   ShipDeck::RegisterCalls(calls);
   ShipBlacksmith::RegisterCalls(calls);
 }

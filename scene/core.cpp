@@ -25,6 +25,7 @@
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
 #include "scene/chests.h"
+#include "scene/season.h"
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
@@ -111,6 +112,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddEventPagesShipParts(b, ship);
   AddQuestShipParts(b, ship);
   AddChestShipParts(b, ship);
+  AddSeasonShipParts(b, ship);
   return &ship;
 }
 

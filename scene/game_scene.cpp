@@ -13,6 +13,7 @@
 #include "scene/ship.h"
 #include "scene/timed_events.h"
 #include "scene/quests.h"
+#include "scene/season.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void BuildFeatureScenes(SceneBuilder& b) {
   BuildTimedEventScene(b);
   BuildEventPagesScene(b);
   BuildQuestScene(b);
+  BuildSeasonScene(b);
   BuildChestScene(b);
   BuildEventBoardScene(b);
 }

@@ -53,6 +53,14 @@ std::string About() {
          "  and monsters, bot sinks and monster kills on that level's maps count toward the client scene's\n"
          "  target, and the scene's reward of that level is paid into the wallet; a kind given up or\n"
          "  completed stays closed for 20 hours;\n"
+         "- keeps a season per account: hits on system ships and on monsters, monster kills and the health\n"
+         "  its repair restores count toward the client scene's season quest targets (the other quests\n"
+         "  count nothing yet); each quest completed raises the season level by one, up to 30 (as the\n"
+         "  premium offer does), and opens one more quest; a reward row is claimed in order once the level\n"
+         "  reaches it: the free row k (from 0) pays " + ToText(SeasonState::kFreeGold) + " x (k + 1) gold, the pass row, with the\n"
+         "  season ticket, " + ToText(SeasonState::kPassPearls) + " x (k + 1) pearls and " + ToText(SeasonState::kPassFlameBalls) +
+         " x (k + 1) flame cannonballs; the season ends\n"
+         "  on the last day of the current month (UTC);\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold (or --start-gold), " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"

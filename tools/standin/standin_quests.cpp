@@ -50,6 +50,7 @@ void StandinServer::SendQuestInfo(game::Player& player, int32_t shown) {
 }
 
 void StandinServer::CountDailyQuest(game::Player& player, int kind, int64_t amount) {
+  SeasonSeesDailyKind(player, kind, amount);
   DailyQuestState& q = events_->Quest(player.oyuncununid.get());
   if (q.running != kind || game::GetHarita(player.harita.get()) != q.level) return;
   const auto at = static_cast<size_t>(q.level - 1);

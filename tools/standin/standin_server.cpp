@@ -68,6 +68,7 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerProgression();
   AnswerSocial();
   AnswerBoards();
+  AnswerSeason();
 }
 
 bool StandinServer::Start() {

@@ -31,6 +31,7 @@
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_markets.h"
 #include "tools/standin/standin_progression.h"
+#include "tools/standin/standin_season.h"
 #include "tools/standin/standin_shipyard.h"
 #include "tools/standin/standin_social.h"
 
@@ -358,6 +359,13 @@ class StandinServer {
   void SendQuestInfo(game::Player& player, int32_t shown);
   int32_t QuestMinutes(const DailyQuestState& q, int kind) const;
   void CountDailyQuest(game::Player& player, int kind, int64_t amount);
+  // The season (standin_season.cpp): quests counted from what the daily
+  // quests and the repair see, the two tracks' claims.
+  void AnswerSeason();
+  void SeasonSeesDailyKind(game::Player& player, int kind, int64_t amount);
+  void CountSeason(game::Player& player, int quest, int64_t amount);
+  void SendSeasonProgress(game::Player& player);
+  void ClaimSeasonRow(game::Player& player, int32_t row, bool pass);
   // Skills, talents, the bone deck and crew, the blacksmith
   // (standin_progression.cpp).
   void AnswerProgression();
@@ -436,6 +444,7 @@ class StandinServer {
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
   std::unique_ptr<BoardScores> boards_ = std::make_unique<BoardScores>();
+  std::unique_ptr<SeasonStore> seasons_ = std::make_unique<SeasonStore>();
 };
 
 }  // namespace standin
