@@ -163,11 +163,13 @@ struct EndToEndSailing : EndToEndSteps {
   // cannon reach (100) of the ship in its middle; a bot farther off makes
   // the click fall off the screen at a point the front end names, and a
   // click a known distance away gives the scale that turns that point into
-  // a place on the sea. The bot wanders on until it is hit, so it is looked for anew after
-  // each voyage. The bot picked, with its name and whole health.
+  // a place on the sea. The bot wanders on until it is hit, so it is
+  // looked for anew after each leg of the voyage. The bot picked, with its
+  // name and whole health.
   static std::optional<Target> PickANearBot(ChildProcess& client) {
     const std::string bot = "BotGemi(Clone)/OyuncuCanvas";
-    for (int voyage = 0; voyage < 20; ++voyage) {
+    constexpr double kLeg = 600;
+    for (int leg = 0; leg < 20; ++leg) {
       const auto ship = ShipAt(client);
       if (!ship || !CameraOn(client, *ship)) return std::nullopt;
       client.WriteLine("slide KameraUzaklik 0.6");
@@ -195,9 +197,10 @@ struct EndToEndSailing : EndToEndSteps {
       const double perUnit = (farOff->x - farOff->width / 2) / kFar;
       const double dx = (off->x - off->width / 2) / perUnit;
       const double dy = (off->y - off->height / 2) / perUnit;
-      // Short of the bot by a cell, so as not to click on it on the way.
+      // Short of the bot by a cell, so as not to click on it on the way,
+      // and no more than a leg at a time, as the bot may have moved on.
       const double length = std::hypot(dx, dy);
-      const double part = length > 25 ? (length - 25) / length : 0;
+      const double part = length > 25 ? std::min(length - 25, kLeg) / length : 0;
       const Point to{CellCentre(ship->x + static_cast<int>(dx * part)), CellCentre(ship->y + static_cast<int>(dy * part))};
       client.WriteLine("slide KameraUzaklik 0");
       if (to.x == ship->x && to.y == ship->y) {
