@@ -131,9 +131,8 @@ struct EndToEndSailing : EndToEndSteps {
   static std::optional<OffScreen> OffScreenIn(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
       OffScreen o;
-      if (std::sscanf(line.c_str(), "? (%lf, %lf) is off the screen of %lf x %lf", &o.x, &o.y, &o.width, &o.height) == 4) {
-        return o;
-      }
+      const char* shape = "? (%lf, %lf) is off the screen of %lf x %lf";
+      if (std::sscanf(line.c_str(), shape, &o.x, &o.y, &o.width, &o.height) == 4) return o;
     }
     return std::nullopt;
   }
@@ -177,7 +176,8 @@ struct EndToEndSailing : EndToEndSteps {
       if (!clicked) return std::nullopt;
       const auto off = OffScreenIn(*clicked);
       const bool shown = std::ranges::none_of(*clicked, [](const std::string& l) {
-        return l.starts_with("? ") && (l.ends_with("is not on the screen") || l.find("nothing is named") != std::string::npos);
+        return l.starts_with("? ") &&
+               (l.ends_with("is not on the screen") || l.find("nothing is named") != std::string::npos);
       });
       if (!shown) {
         // None is in sight yet, or the one found has just sunk.
@@ -191,7 +191,8 @@ struct EndToEndSailing : EndToEndSteps {
         continue;
       }
       constexpr int kFar = 1000;
-      const auto far = PrintedBy(client, "click-world " + std::to_string(ship->x + kFar) + " " + std::to_string(ship->y));
+      const auto far =
+          PrintedBy(client, "click-world " + std::to_string(ship->x + kFar) + " " + std::to_string(ship->y));
       const auto farOff = far ? OffScreenIn(*far) : std::nullopt;
       if (!farOff) return std::nullopt;
       const double perUnit = (farOff->x - farOff->width / 2) / kFar;
@@ -201,7 +202,8 @@ struct EndToEndSailing : EndToEndSteps {
       // and no more than a leg at a time, as the bot may have moved on.
       const double length = std::hypot(dx, dy);
       const double part = length > 25 ? std::min(length - 25, kLeg) / length : 0;
-      const Point to{CellCentre(ship->x + static_cast<int>(dx * part)), CellCentre(ship->y + static_cast<int>(dy * part))};
+      const Point to{CellCentre(ship->x + static_cast<int>(dx * part)),
+                     CellCentre(ship->y + static_cast<int>(dy * part))};
       client.WriteLine("slide KameraUzaklik 0");
       if (to.x == ship->x && to.y == ship->y) {
         client.WriteLine("wait 1");

@@ -6,6 +6,13 @@
 namespace app {
 namespace {
 
+// A number as the screens show it, its digits in threes: "1.500".
+std::string Dotted(int number) {
+  std::string digits = std::to_string(number);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ".");
+  return digits;
+}
+
 TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   // Map 3 lets players fight; at 2000 health two shots sink a ship.
   const auto [captain, mate] = TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"},
@@ -50,8 +57,8 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   captain->WriteLine("press GorevlerButon");
   captain->WriteLine("press GunlukGorev1");
   // Its whole health, of the 40.000 that map level 2 asks for.
-  const std::string hits = std::to_string(bot->health / 1000) + "." + std::to_string(bot->health % 1000 + 1000).substr(1);
-  EXPECT_TRUE(LookForParts(*captain, "GorevSatir0/GorevIlerlemesi", {"GorevIlerlemesi: " + hits + " / 40.000"}));
+  const std::string progress = "GorevIlerlemesi: " + Dotted(bot->health) + " / 40.000";
+  EXPECT_TRUE(LookForParts(*captain, "GorevSatir0/GorevIlerlemesi", {progress}));
   captain->WriteLine("press Gorevler/Kapat");
 
   // Chat: a general line reaches both.
