@@ -8,9 +8,13 @@ namespace {
 
 // A number as the screens show it, its digits in threes: "1.500".
 std::string Dotted(int number) {
-  std::string digits = std::to_string(number);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ".");
-  return digits;
+  const std::string digits = std::to_string(number);
+  std::string dotted;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) dotted += '.';
+    dotted += digits[i];
+  }
+  return dotted;
 }
 
 TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
