@@ -65,6 +65,8 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
+  AnswerAccountScreens();
+  AnswerModeration();
 }
 
 bool StandinServer::Start() {

@@ -40,6 +40,12 @@ class StandinClientTest : public testing::Test {
   }
 
   void Start(uint8_t map, int32_t health = StandinServer::kHealth) {
+    Connect(map, health);
+    SignIn("captain", "sea salt");
+  }
+
+  // Connected with the captain's account on the server, at the login form.
+  void Connect(uint8_t map = StandinServer::kMap, int32_t health = StandinServer::kHealth) {
     Accounts accounts;
     ASSERT_FALSE(accounts.Add("captain", "sea salt"));
     server = std::make_unique<StandinServer>(std::move(accounts), Listen{"127.0.0.1", 0}, Listen{"127.0.0.1", 0}, map);
@@ -50,9 +56,12 @@ class StandinClientTest : public testing::Test {
     config.connection.servers[1] = {"127.0.0.2", 1, game::TransportKind::Tcp};
     app::LoadClientScene(client.scene(), config);
     ASSERT_TRUE(RunUntil([] { return gm() && gm()->MyShip; }));
+  }
+
+  void SignIn(const std::string& name, const std::string& password) {
     auto& screen = *game::SignInScreen::Of(client.scene());
-    screen.kullaniciaditext->SetText("captain");
-    screen.sifretext->SetText("sea salt");
+    screen.kullaniciaditext->SetText(name);
+    screen.sifretext->SetText(password);
     screen.GirisYap();
     ASSERT_TRUE(RunUntil([] { return gm()->MyShip->GirisYapildi; }));
   }
