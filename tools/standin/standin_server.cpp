@@ -61,10 +61,14 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerMarkets();
   AnswerFleets();
   SetUpFleetIslands();
+  SetUpFleetTowers();
   AnswerTimedEvents();
+  AnswerEventPages();
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
+  AnswerBoards();
+  AnswerSeason();
   AnswerAccountScreens();
   AnswerModeration();
 }
@@ -73,6 +77,7 @@ bool StandinServer::Start() {
   if (!server_->server().Start()) return false;
   SpawnNpcs();
   SpawnChests();
+  RaiseIslandTowers();
   return true;
 }
 
@@ -84,6 +89,7 @@ void StandinServer::Frame(double dt) {
   NpcFrame();
   AuctionFrame();
   ClaimIslands();
+  TowerFrame();
   EventFrame();
   ChestFrame();
   server_->Frame(dt);
