@@ -130,6 +130,36 @@ TEST_F(StandinAccountsTest, AnAccountIsDeletedWithTheMailedCodeOnly) {
   ASSERT_TRUE(RunUntil([&] { return form.LoginPlace->activeSelf() && form.hesapSilAdText->text().empty(); }));
 }
 
+// The e-mail change takes both mailed codes; the forgotten-account request
+// then finds the account by its new e-mail only.
+TEST_F(StandinAccountsTest, AnEmailChangeTakesBothCodesAndTheAccountIsFoundByItsNewEmail) {
+  Connect();
+  AccountScreens& form = screens();
+  Fill({{&form.MailDegistirAdText, "captain"}, {&form.MailDegistirSifreText, "sea salt"},
+        {&form.MailDegistirEmailText, "old@harbour.org"}, {&form.MailDegistirYeniMailText, "Captain@Harbour.org"},
+        {&form.MailDegistirYeniMailTekrarText, "Captain@Harbour.org"}});
+  form.MailDegistir();
+  ASSERT_TRUE(RunUntil([&] { return form.CodePlace->activeSelf(); }));
+  ASSERT_EQ(server->mailedCodes().emailChanges.size(), 1u);
+  const AccountCodes::EmailChange pending = server->mailedCodes().emailChanges.begin()->second;
+  EXPECT_EQ(pending.newEmail, "captain@harbour.org");
+  form.MailDegistirOnaylamaKoduText->SetText(pending.codeToCurrent);
+  form.YeniMailDegistirOnaylamaKoduText->SetText(pending.codeToCurrent == pending.codeToNew ? "0" : pending.codeToCurrent);
+  form.MailDegistirKaydet();
+  ASSERT_TRUE(Shows(form.CodePlaceUyariEkrani2, 529)) << "one code right is not enough";
+  form.YeniMailDegistirOnaylamaKoduText->SetText(pending.codeToNew);
+  form.MailDegistirKaydet();
+  ASSERT_TRUE(RunUntil([&] { return server->accounts().all()[0].email == "captain@harbour.org"; }));
+
+  form.SifreIstekEmailText->SetText("old@harbour.org");
+  form.SifreSifirla();
+  ASSERT_TRUE(Shows(form.SifreIstekUyariEkrani, 54));
+  form.SifreIstekEmailText->SetText("CAPTAIN@harbour.org");
+  form.SifreSifirla();
+  ASSERT_TRUE(Shows(form.SifreIstekUyariEkrani, 53));
+  EXPECT_TRUE(log.Contains("no mail is sent"));
+}
+
 class StandinModerationTest : public StandinAccountsTest {
  protected:
   game::AdminPanelCalls& admin() { return *gm()->MyShip->GetComponent<game::AdminPanelCalls>(); }
