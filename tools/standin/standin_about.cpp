@@ -27,7 +27,6 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the island owners but does not answer them yet;\n"
          "- lets every account use the assistant captain (\"(20 Days)\"); its on/off request switches the\n"
          "  ship's assistant-captain flag and answers with the new state; it stays on until switched off;\n"
          "- runs one timed event from its start: it runs " + ToText(EventCycle::kRunning) + " s, its shop open, then rests " +
