@@ -46,19 +46,24 @@ std::string NpcRewardLine(std::string_view head, std::string_view name,
   return line;
 }
 
-void NpcController::ShowCannonball(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar,
-                                   bool kalkanaktiflikdurumu) {
+void LaunchNpcCannonball(engine::Component& shooter, const engine::Template& gulle, engine::Ref<engine::GameObject> Hedef,
+                         int32_t verilenhasar, bool kalkanaktiflikdurumu) {
   if (!Hedef) return;
-  engine::GameObject* ball = scene().Instantiate(gulle, transform().position());
+  engine::GameObject* ball = shooter.scene().Instantiate(gulle, shooter.transform().position());
   auto* flight = ball ? ball->GetComponent<GulleHareket>() : nullptr;
   if (!flight) {
-    engine::Log::Warning(name() + ": its cannonball template makes no cannonball.");
+    engine::Log::Warning(shooter.name() + ": its cannonball template makes no cannonball.");
     return;
   }
   flight->hedef = Hedef;
   flight->hasar = verilenhasar;
   flight->kalkanaktiflikdurumu = kalkanaktiflikdurumu;
   flight->npcAtisi = true;
+}
+
+void NpcController::ShowCannonball(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar,
+                                   bool kalkanaktiflikdurumu) {
+  LaunchNpcCannonball(*this, gulle, std::move(Hedef), verilenhasar, kalkanaktiflikdurumu);
 }
 
 void NpcController::ShowReward(const std::string& name, const std::vector<std::string>& amounts) {

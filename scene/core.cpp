@@ -30,6 +30,7 @@
 #include "scene/economy.h"
 #include "scene/effects.h"
 #include "scene/events.h"
+#include "scene/event_pages.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -108,6 +109,7 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddEconomyShipParts(b, ship);
   AddEventShipParts(b, ship);
   AddTimedEventShipParts(b, ship);
+  AddEventPagesShipParts(b, ship);
   AddQuestShipParts(b, ship);
   AddChestShipParts(b, ship);
   AddSeasonShipParts(b, ship);
@@ -179,7 +181,8 @@ void BuildLocalisation(SceneBuilder& b, GameManager& gm) {
   dil.dilDropdownMenu = &LanguageDropdown(b, "Ayarlar/DilSecimi", menu, dil);
   engine::GameObject& rankings = b.Inactive(b.At("OyunIciCanvas/Siralama"));
   dil.SiralamaDropdown = &RankingDropdown(b, "SiralamaTuru", rankings);
-  dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", rankings);
+  engine::GameObject& eventRankings = b.Inactive(b.At("OyunIciCanvas/EtkinlikSiralama"));
+  dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", eventRankings);
   BuildScreenTexts(b, dil);
 }
 
