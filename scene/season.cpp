@@ -107,6 +107,8 @@ void BuildSeasonScene(SceneBuilder& b) {
   GameObject& canvas = gm.oyunicicanvas ? *gm.oyunicicanvas : b.At("OyunIciCanvas");
   auto& s = b.Add<SeasonScreens>(gm.gameObject());
   GameObject& window = ScreenWithOpener<SeasonScreens>(b, canvas, "Sezon", "SezonButon", s, {});
+  // Escape closes it as it closes the other screens.
+  gm.ArayuzKapanacakObjeler.emplace_back(&window);
   GameObject& quests = b.Ui<engine::RectTransform>("SezonGorevleri", window).gameObject();
   GameObject& progress = b.Inactive(b.Ui<engine::RectTransform>("SezonIlerleme", window).gameObject());
   BuildQuestTab(b, window, quests, s);
