@@ -77,6 +77,15 @@ TEST_F(EventPagesTest, TheOpenerAndTheTabsShowThePagesAndAskForThem) {
   Press("DivodOriZuvur/AnaSayfa/OdulAl2");
   EXPECT_EQ(Heard(), (std::vector<std::string>{"home", "reward 1", "reward 2"}));
   EXPECT_EQ(TokenShops::Of(gm())->SkullBonesGosterObjeler[0].get(), Find("DivodOriZuvur/AnaSayfa/OdulAl1"));
+
+  // The ranking and the silver shop are screens of their own, opened from here.
+  Press("DivodOriZuvur/SiralamaButon");
+  EXPECT_FALSE(Find("DivodOriZuvur")->activeInHierarchy());
+  EXPECT_TRUE(Find("SkullBonesSiralama")->activeInHierarchy());
+  Press("DivodOriZuvurButon");
+  Press("DivodOriZuvur/MarketButon");
+  EXPECT_FALSE(Find("DivodOriZuvur")->activeInHierarchy());
+  EXPECT_TRUE(Find("SkullBonesMarketi")->activeInHierarchy());
 }
 
 // The goal text never changes; the slider stops at the goal, as a slider does.

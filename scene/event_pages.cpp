@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "engine/transform.h"
 #include "engine/ui_slider.h"
 #include "events/event_pages.h"
 #include "events/token_shops.h"
@@ -60,6 +61,21 @@ GameObject& BuildChestPage(SceneBuilder& b, GameObject& screen, EventPages& page
   return chests;
 }
 
+// A tab for a page that is a screen of its own (the ranking board, the
+// silver shop): it leaves this screen and presses that screen's opener,
+// found when pressed, since it may be built after this one.
+void PageElsewhere(SceneBuilder& b, std::string_view path, GameObject& screen, GameObject& canvas,
+                   std::string opener) {
+  b.Ui<engine::Button>(path, screen).onClick.AddPersistentListener(
+      [self = engine::Ref(&screen), on = engine::Ref(&canvas), opener = std::move(opener)] {
+        engine::Transform* found = on ? on->transform().Find(opener) : nullptr;
+        auto* button = found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
+        if (!button) return;
+        engine::SetActive(self, false);
+        button->onClick.Invoke();
+      });
+}
+
 }  // namespace
 
 void AddEventPagesShipParts(SceneBuilder& b, GameObject& ship) { b.Add<ShipEventPages>(ship); }
@@ -77,6 +93,8 @@ void BuildEventPagesScene(SceneBuilder& b) {
       .onClick.AddPersistentListener([ref = engine::Ref(&screen)] { engine::SetActive(ref, true); });
   Tab(b, "AnaSayfaButon", screen, pages, home, chests, &EventPages::SkullAndBonesAnaSayfaGoster);
   Tab(b, "KorsanSandigiButon", screen, pages, chests, home, &EventPages::SkullAndBonesKorsanSandigiSayfaGoster);
+  PageElsewhere(b, "SiralamaButon", screen, canvas, "SkullBonesSiralamaButon");
+  PageElsewhere(b, "MarketButon", screen, canvas, "SkullBonesMarketButon");
   Closes(b, "Kapat", screen);
   gm->ArayuzKapanacakObjeler.emplace_back(&screen);
 }
