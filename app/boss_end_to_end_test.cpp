@@ -4,8 +4,9 @@
 namespace app {
 namespace {
 
-// The admiral waits 20 west and 90 south of the start; with its health cut
-// to two shots the player picks it, fires twice and reads the boss reward.
+// The admiral waits near the start; with its health cut to two shots the
+// player picks it by a click where it is, fires twice and reads the boss
+// reward.
 TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
   AddAccount("captain", "sea salt");
   const int port = StartServer({"--boss-health", "1500"});
@@ -13,7 +14,7 @@ TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
   const auto client = Join(std::to_string(port), "captain", "\"sea salt\"");
   const ShowOnFailure show{*client};
   ASSERT_TRUE(WaitForLineWith(*client, {"npcs: ", "Admiral Bobby"}));
-  ASSERT_TRUE(Repeat(*client, "click-world 1480 1410", "target health: 1500/1500", "off the screen"));
+  ASSERT_TRUE(Repeat(*client, "click-on \"Admiral Bobby\"", "target health: 1500/1500", "off the screen"));
   client->WriteLine("key Q");
   EXPECT_TRUE(client->WaitForLine("target health: 500/1500", kWait));
   EXPECT_TRUE(client->WaitForLine(

@@ -13,6 +13,7 @@
 #include "core/remote_call_classes.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "tools/standin/listen_address.h"
 #include "tools/standin/standin_server.h"
 
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
   int32_t bossHealth = 0;
   double auctionMinutes = standin::StandinServer::kAuctionMinutes;
   int64_t startGold = standin::Wallet::kStartGold;
+  std::optional<uint32_t> seed;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -169,6 +171,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.05, 120.0));
   cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
       ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
+  cli.add_option("--seed", seed,
+                 "Seed of the server's random draws (where NPCs and chests are placed, their factors and rolls), "
+                 "so that a run repeats");
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -200,6 +205,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (seed) engine::Random::InitState(*seed);
   return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
                bosses, bossHealth, auctionMinutes);
 }

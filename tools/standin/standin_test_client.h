@@ -39,11 +39,12 @@ class StandinClientTest : public testing::Test {
     engine::Application::Reset();
   }
 
-  void Start(uint8_t map, int32_t health = StandinServer::kHealth) {
+  void Start(uint8_t map, int32_t health = StandinServer::kHealth, float speed = StandinServer::kSpeed) {
     Accounts accounts;
     ASSERT_FALSE(accounts.Add("captain", "sea salt"));
     server = std::make_unique<StandinServer>(std::move(accounts), Listen{"127.0.0.1", 0}, Listen{"127.0.0.1", 0}, map);
     server->SetShipHealth(health);
+    server->SetShipSpeed(speed);
     ASSERT_TRUE(server->Start());
     app::Config config;
     config.connection.servers[0] = {"127.0.0.1", server->UdpPort(), game::TransportKind::Udp};
