@@ -42,7 +42,8 @@ class StandinChestsTest : public StandinClientTest {
 // its logbook; the chest leaves every client and a fresh one comes later,
 // placed at random outside the harbour.
 TEST_F(StandinChestsTest, SailingOntoAChestOpensItAndAFreshOneComes) {
-  Start(1, StandinServer::kHealth, kFast);
+  shipSpeed = kFast;
+  Start(1);
   ASSERT_TRUE(RunUntil([&] { return Chest<game::SandikKontrol>() != nullptr; }));
   const int tier = Chest<game::SandikKontrol>()->sandikID.get();
   const int64_t gold = wallet().gold;
@@ -61,7 +62,8 @@ TEST_F(StandinChestsTest, SailingOntoAChestOpensItAndAFreshOneComes) {
 
 // Without a key the pirate chest stays and says so once; with one it opens.
 TEST_F(StandinChestsTest, APirateChestOpensOnlyWithAKey) {
-  Start(1, StandinServer::kHealth, kFast);
+  shipSpeed = kFast;
+  Start(1);
   ASSERT_TRUE(RunUntil([&] { return Chest<game::KorsanSandigiKontrol>() != nullptr; }));
   SailOnto<game::KorsanSandigiKontrol>();
   ASSERT_TRUE(RunUntil([&] { return LastLine() == "You don't have the Pirate Key in your inventory!"; }));

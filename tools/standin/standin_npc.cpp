@@ -203,6 +203,7 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   if (npc->Can.get() > 0 || (entry && entry->bossKind > 0)) return true;
   const std::string name = NameOf(*npc);
   CountDailyQuest(shooter, isMonster ? 2 : 0, 1);
+  CountBoardKill(shooter);
   SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
   const auto effect = engine::Ref<engine::Transform>(&shooter.transform());
   if (BonusShipSunk(from, shooter, *npc)) {

@@ -59,7 +59,8 @@ TEST_F(StandinNpcTest, TheStartMapHoldsItsResidentsOutsideTheHarbour) {
 // A sunk bot is told to every client by the standard kill notice, which
 // credits the shooter: the logbook line, the wallet; a fresh bot follows.
 TEST_F(StandinNpcTest, ASunkBotSendsTheKillNoticeAndAFreshOneTakesItsPlace) {
-  Start(1, StandinServer::kHealth, kFast);
+  shipSpeed = kFast;
+  Start(1);
   ASSERT_TRUE(RunUntil([&] { return Shown<game::BotKontrol>().size() == 3; }));
   game::BotKontrol* bot = Shown<game::BotKontrol>().front();
   const uint32_t first = bot->netId();
