@@ -4,16 +4,20 @@
 namespace app {
 namespace {
 
-// The admiral waits 20 west and 90 south of the start; with its health cut
-// to two shots the player picks it, fires twice and reads the boss reward.
+// The admiral waits near the start; with its health cut to two shots the
+// player sails to it, picks it by a click where it is, fires twice and
+// reads the boss reward.
 TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
   AddAccount("captain", "sea salt");
-  const int port = StartServer({"--boss-health", "1500"});
+  const int port = StartServer({"--boss-health", "1500", "--speed", "300"});
   ASSERT_GT(port, 0);
   const auto client = Join(std::to_string(port), "captain", "\"sea salt\"");
   const ShowOnFailure show{*client};
   ASSERT_TRUE(WaitForLineWith(*client, {"npcs: ", "Admiral Bobby"}));
-  ASSERT_TRUE(Repeat(*client, "click-world 1480 1410", "target health: 1500/1500", "off the screen"));
+  // It wanders near its home: the ship sails to where it is now.
+  ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
+  client->WriteLine("slide KameraUzaklik 0");
+  ASSERT_EQ(SailToAndPick(*client, "Admiral Bobby").value_or("none"), "target health: 1500/1500");
   client->WriteLine("key Q");
   EXPECT_TRUE(client->WaitForLine("target health: 500/1500", kWait));
   EXPECT_TRUE(client->WaitForLine(

@@ -9,17 +9,20 @@ namespace {
 
 TEST_F(EndToEndTest, SailOntoAChestAndReadWhatItHeld) {
   AddAccount("captain", "sea salt");
-  const int port = StartServer();
+  const int port = StartServer({"--speed", "300"});
   ASSERT_GT(port, 0);
   const auto client = Join(std::to_string(port), "captain", "sea salt");
   const ShowOnFailure show{*client};
 
-  // The standard chest stands 60 west and 100 south of the start point.
-  ASSERT_TRUE(Repeat(*client, "click-world 1440 1400", "destination: 1438, 1412", "off the screen"));
-  // The front end may print the line before the destination it sailed to.
+  // The standard chest lies somewhere on the map: the ship sails near it,
+  // then onto it by a click where it is (or over it on the way).
+  client->WriteLine("slide KameraUzaklik 0");
   const auto collected = [](const std::string& line) {
     return line.starts_with("logbook popup: You have collected a chest and received: ") && line.ends_with(" Gold");
   };
+  if (const auto chest = SailNear(*client, "Chest", 60)) {
+    client->WriteLine("click-world " + std::to_string(chest->x) + " " + std::to_string(chest->y));
+  }
   EXPECT_TRUE(std::ranges::any_of(client->lines(), collected) || client->WaitForLine(collected, kWait));
 
   // The opened chest joins the hundred the account starts with.

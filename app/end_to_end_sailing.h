@@ -224,6 +224,75 @@ struct EndToEndSailing : EndToEndSteps {
            Repeat(client, "press HaritaDegisButon", "ship: 13400, 6105", "not on the screen");
   }
 
+  // What the front end's find tells of the nearest one at sea whose name
+  // begins with `name`: where it is and how far from the ship.
+  struct AtSea {
+    int x = 0, y = 0, away = 0;
+    std::string column, row;
+  };
+  static std::optional<AtSea> Find(ChildProcess& client, const std::string& name) {
+    client.WriteLine("find \"" + name + "\"");
+    // The title's look ends the round, after every line the find printed.
+    client.WriteLine("look DepoBaslik");
+    std::optional<AtSea> nearest;
+    for (;;) {
+      const auto line = client.WaitForLine(
+          [](const std::string& l) {
+            return l.starts_with("found ") || l == "text DepoBaslik: Depot" || l.ends_with("'DepoBaslik' is not on the screen");
+          },
+          kWait);
+      if (!line || !line->starts_with("found ")) return nearest;
+      AtSea at;
+      char column[8] = {}, row[8] = {};
+      const std::size_t tail = line->rfind(" at ");
+      if (!nearest && tail != std::string::npos &&
+          std::sscanf(line->c_str() + tail, " at %d, %d (%7s / %7[^)]), %d", &at.x, &at.y, column, row, &at.away) == 5) {
+        at.column = column;
+        at.row = row;
+        nearest = at;
+      }
+    }
+  }
+
+  // Sails by the grid coordinate entry (switched on in the options first)
+  // until the nearest one whose name begins with `name` lies within `near`
+  // units; where it is then. What it names may sail meanwhile, so the
+  // coordinates are typed again now and then.
+  static std::optional<AtSea> SailNear(ChildProcess& client, const std::string& name, int near) {
+    client.WriteLine("press AnaMenuButon");
+    client.WriteLine("press AyarlarButon");
+    if (!LookForEnding(client, "Ayarlar/Koordinat", "Koordinat: off")) return std::nullopt;
+    client.WriteLine("toggle Ayarlar/Koordinat");
+    if (!LookForEnding(client, "Ayarlar/Koordinat", "Koordinat: on")) return std::nullopt;
+    client.WriteLine("press AnaMenu/KapatButon");
+    for (int round = 0; round < 120; ++round) {
+      const std::optional<AtSea> at = Find(client, name);
+      if (at && at->away <= near) return at;
+      if (at && round % 8 == 0) {
+        client.WriteLine("type Koordinat/Sayi " + at->column);
+        client.WriteLine("type Koordinat/Harf " + at->row);
+        client.WriteLine("press Koordinat/Git");
+      }
+      client.WriteLine("wait 0.25");
+    }
+    return std::nullopt;
+  }
+
+  // Sails near the nearest one whose name begins with `name` and picks it
+  // by a click where it is; the target health line, or nothing.
+  static std::optional<std::string> SailToAndPick(ChildProcess& client, const std::string& name) {
+    if (!SailNear(client, name, 60)) return std::nullopt;
+    for (int tries = 0; tries < 20; ++tries) {
+      client.WriteLine("click-on \"" + name + "\"");
+      const auto answer = client.WaitForLine(
+          [](const std::string& l) { return l.starts_with("target health: ") || l.starts_with("? "); }, kWait);
+      if (!answer) return std::nullopt;
+      if (answer->starts_with("target health: ")) return answer;
+      client.WriteLine("wait 0.25");
+    }
+    return std::nullopt;
+  }
+
   // The mate, at the start point of map 3 beside the captain, moves off
   // and sinks it with two shots (2000 health); the captain revives, takes
   // one more hit and repairs 2 % of 2000 once the hit is 5 s old. A press

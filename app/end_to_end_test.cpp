@@ -1,5 +1,7 @@
 // The client program and the stand-in server as separate processes on
 // loopback, the client driven through its front end as a player would.
+#include <cstdio>
+
 #include "app/end_to_end_fixture.h"
 
 namespace app {
@@ -125,11 +127,12 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   QuitAll();
 }
 
-// The stand-in's NPCs sail near the start; the player picks the turtle by a
-// click, shoots it twice, sees it sink and reads the reward in the logbook.
+// The stand-in's NPCs sail on the start map, placed at random; the player
+// finds the turtle, sails to it, picks it by a click, shoots it until it
+// sinks and reads the reward in the logbook.
 TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
   AddAccount("captain", "sea salt");
-  const int port = StartServer();
+  const int port = StartServer({"--speed", "300"});
   ASSERT_GT(port, 0);
   const auto client = StartClient(port);
   const ShowOnFailure show{*client};
@@ -137,21 +140,25 @@ TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
   client->WriteLine("type KullaniciAdiText captain");
   client->WriteLine("type SifreText sea salt");
   ASSERT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
-  ASSERT_TRUE(client->WaitForLine([](const std::string& line) { return line.rfind("npcs: ", 0) == 0; }, kWait));
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
   // Zoomed out all the way, the camera shows 100 units above and below it.
   client->WriteLine("slide KameraUzaklik 0");
 
-  // The turtle stands at the centre of the cell 40 east and 60 south of the start.
-  ASSERT_TRUE(Repeat(*client, "click-world 1537 1437", "target health: 2000/2000", "off the screen"));
+  // Its level factor spreads the turtle's 2000 health by 5 % either way.
+  const auto picked = SailToAndPick(*client, "Turtle");
+  ASSERT_TRUE(picked);
+  int health = 0, most = 0;
+  ASSERT_EQ(std::sscanf(picked->c_str(), "target health: %d/%d", &health, &most), 2) << *picked;
+  EXPECT_GE(most, 1900);
+  EXPECT_LE(most, 2100);
   client->WriteLine("key Q");
-  EXPECT_TRUE(client->WaitForLine("target health: 1000/2000", kWait));
+  EXPECT_TRUE(client->WaitForLine("target health: " + std::to_string(most - 1000) + "/" + std::to_string(most), kWait));
   EXPECT_TRUE(client->WaitForLine(
       [](const std::string& line) {
-        return line == "logbook popup: You have sunk a Turtle and received: 20 Experience Point, 4000 Gold";
+        return line.starts_with("logbook popup: You have sunk a Turtle and received: ") && line.ends_with(" Gold");
       },
       kWait));
-  // Revived, it comes back to the client as a new object at full health.
+  // A fresh one comes back to the client as a new object at full health.
   EXPECT_TRUE(client->WaitForLine(
       [](const std::string& line) { return line.rfind("npcs: ", 0) == 0 && line.find("Turtle") != std::string::npos; },
       kWait));
@@ -257,7 +264,7 @@ TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
   captain->WriteLine("press MalzemelerKonum/Malzemeler/MalzemeItem0");
   EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 2", "cooling: heal"}));
 
-  ASSERT_TRUE(Repeat(*captain, "click-world 13562 1512", "target health: 20000/20000", "off the screen"));
+  ASSERT_TRUE(Repeat(*captain, "click-on mate", "target health: 20000/20000", "off the screen"));
   captain->WriteLine("press MalzemelerKonum/Malzemeler/MalzemeItem2");
   EXPECT_TRUE(captain->WaitForLine("target health: 15000/20000", kWait));
   EXPECT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Rocket 4", "cooling: heal, rocket"}));

@@ -103,6 +103,8 @@ class FrontEnd {
   std::optional<Command> ParseClick(Words& words);
   std::optional<Command> ParseClickWorld(Words& words);
   std::optional<Command> ParseMouse(Words& words);
+  std::optional<Command> ParseFind(Words& words);
+  std::optional<Command> ParseClickOn(Words& words);
   std::optional<Command> ParseWait(Words& words);
   std::optional<Command> ParseQuit(Words& words);
   std::optional<engine::Vector2> TwoNumbers(Words& words, std::string_view usage);
@@ -133,6 +135,10 @@ class FrontEnd {
   // Explains when the point lies off the screen.
   bool OnScreen(engine::Vector2 screen);
   void ListControls();
+
+  // What is at sea, by the start of its name (front_end_find.cpp).
+  void PrintAtSea(const std::string& name);
+  bool PressOnAtSea(const std::string& name);
 
   // What is on the screen, read generically (front_end_look.cpp).
   void ListScreens();

@@ -128,6 +128,10 @@ const std::vector<FrontEnd::CommandSpec>& FrontEnd::Commands() {
        &FrontEnd::ParseClick},
       {"click-world", "click-world <x> <y>", "left click where a world point is on the screen",
        &FrontEnd::ParseClickWorld},
+      {"find", "find <name>", "where the ships, NPCs and chests at sea whose name begins so are, nearest first",
+       &FrontEnd::ParseFind},
+      {"click-on", "click-on <name>", "left click where the nearest one at sea whose name begins so is",
+       &FrontEnd::ParseClickOn},
       {"mouse", "mouse <x> <y>", "move the mouse to a screen point", &FrontEnd::ParseMouse},
       {"wait", "wait <seconds>", "let the game run before the next command", &FrontEnd::ParseWait},
       {"quit", "quit", "leave the game (quit now)", &FrontEnd::ParseQuit},
@@ -272,6 +276,24 @@ std::optional<FrontEnd::Command> FrontEnd::ParseClickWorld(Words& words) {
   auto p = TwoNumbers(words, "click-world <x> <y>");
   if (!p) return std::nullopt;
   return PressThenRelease([this, p = *p] { return PressAtWorld({p.x, p.y, 0}); });
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseFind(Words& words) {
+  auto name = words.Next();
+  if (!name || !words.AtEnd()) {
+    Explain("usage: find <name>");
+    return std::nullopt;
+  }
+  return Command{Now([this, name = *name] { PrintAtSea(name); })};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseClickOn(Words& words) {
+  auto name = words.Next();
+  if (!name || !words.AtEnd()) {
+    Explain("usage: click-on <name>");
+    return std::nullopt;
+  }
+  return PressThenRelease([this, name = *name] { return PressOnAtSea(name); });
 }
 
 std::optional<FrontEnd::Command> FrontEnd::ParseMouse(Words& words) {

@@ -12,6 +12,8 @@
 #include "app/front_end.h"
 #include "app/test_lines.h"
 #include "engine/camera.h"
+#include "net/network_identity.h"
+#include "sailing/grid_coordinates.h"
 #include "testing/game/connection_fixture.h"
 
 namespace app {
@@ -197,6 +199,30 @@ TEST_F(FrontEndSceneTest, TheConnectionFromConnectingThroughARetryBack) {
   EXPECT_EQ(lines, (std::vector<std::string>{"connection: retrying in 1 s", "connection: connecting to memory",
                                              "connection: connected"}))
       << testing::PrintToString(all);
+}
+
+// What is at sea goes by the start of its name, nearest first, with its
+// place and grid square; scene objects and unnamed things are not found.
+TEST_F(FrontEndSceneTest, FindListsWhatIsAtSeaByTheStartOfItsNameNearestFirst) {
+  Frames(2);
+  TakeLines(out);
+  auto atSea = [this](const std::string& name, engine::Vector3 at, uint64_t sceneId = 0) {
+    engine::GameObject* object = client.scene().CreateObject(name);
+    object->transform().SetPosition(at);
+    object->AddComponent<net::NetworkIdentity>()->SetSceneId(sceneId);
+  };
+  atSea("Chest(Clone)", {1800, 1300, 0});
+  atSea("EventChest(Clone)", {1300, 1300, 0});
+  atSea("Chest(Clone)", {300, 400, 0});
+  atSea("ChestKeeper", {100, 100, 0}, 7);
+  std::vector<std::string> found = Run("find Chest", 1);
+  std::erase_if(found, [](const std::string& l) { return !l.starts_with("found "); });
+  ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+  // The ship waits at the world origin.
+  EXPECT_EQ(found[0], "found Chest(Clone) at 300, 400 (" + game::KonumCıktıAl(300, 400) + "), 500 from the ship");
+  EXPECT_EQ(found[1], "found Chest(Clone) at 1800, 1300 (" + game::KonumCıktıAl(1800, 1300) + "), 2220 from the ship");
+  EXPECT_TRUE(Refused(Run("find Kraken", 1)));
+  EXPECT_TRUE(Refused(Run("click-on Kraken")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/tilemap.h"
 #include "events/bonus_rooms.h"
+#include "events/chests.h"
 #include "net/network_identity.h"
 #include "npc/npc_classes.h"
 #include "sailing/grid_coordinates.h"
@@ -18,6 +19,10 @@ namespace {
 constexpr float kFactorMin = 0.95f, kFactorMax = 1.05f;
 constexpr int32_t kBossAnnouncement = 1, kXmasAdmiralAnnouncement = 14;
 constexpr int kAdmiralNames = 10;
+// A chest's roll, which names the standard chest's tier.
+constexpr int kChestRolls = 100;
+
+int ChestRoll() { return engine::Random::Range(0, kChestRolls); }
 
 float Factor() { return engine::Random::Range(kFactorMin, kFactorMax); }
 
@@ -84,14 +89,14 @@ engine::Vector3 NpcSpawners::RandomCell(int map, bool bonusRoom) const {
   return tilemap->GetCellCenterWorld(cell);
 }
 
-bool NpcSpawners::PlaceAt(NpcController& npc, engine::Vector3 gelenKonum, std::string_view failure) {
+bool NpcSpawners::PlaceAt(engine::Component& on, engine::Vector3 gelenKonum, std::string_view failure) {
   const engine::Vector3Int cell = tilemap ? tilemap->WorldToCell(gelenKonum) : engine::Vector3Int{};
   if (!IsWalkable(cell)) {
-    engine::Destroy(&npc.gameObject());
+    engine::Destroy(&on.gameObject());
     engine::Log::Plain(std::string(failure));
     return false;
   }
-  npc.transform().SetPosition(tilemap->GetCellCenterWorld(cell));
+  on.transform().SetPosition(tilemap->GetCellCenterWorld(cell));
   return true;
 }
 
@@ -100,8 +105,65 @@ void NpcSpawners::Spawn(NpcController& npc, const engine::Template& from) {
   npc.gidilecekkonum = at;
   if (npc.gidileceksonkonum) npc.gidileceksonkonum->Set(at);
   if (npc.syncGidilecekkonum) npc.syncGidilecekkonum->Set(at);
-  if (auto* identity = npc.GetComponent<net::NetworkIdentity>(); identity && spawn) spawn(*identity, from.name());
+  SpawnObject(npc, from);
   if (made) made(npc);
+}
+
+void NpcSpawners::SpawnObject(engine::Component& on, const engine::Template& from) {
+  if (auto* identity = on.GetComponent<net::NetworkIdentity>(); identity && spawn) spawn(*identity, from.name());
+}
+
+template <class C>
+C* NpcSpawners::MakeChest(const engine::Template& from) {
+  engine::GameObject* object = scene().Instantiate(from, engine::Vector3{});
+  C* chest = object ? object->GetComponent<C>() : nullptr;
+  if (!chest) {
+    engine::Log::Warning("Template " + from.name() + " makes no " + std::string(C::Kind().wireClass) + ".");
+    if (object) engine::Destroy(object);
+  }
+  return chest;
+}
+
+template <class C, class SetUp>
+C* NpcSpawners::RandomChest(const engine::Template& from, int map, const SetUp& setUp) {
+  C* chest = MakeChest<C>(from);
+  if (!chest) return nullptr;
+  setUp(*chest);
+  chest->transform().SetPosition(RandomCell(map, false));
+  SpawnObject(*chest, from);
+  return chest;
+}
+
+SandikKontrol* NpcSpawners::SandikUret(const std::string& name, int hangiHaritadaDogacak) {
+  return RandomChest<SandikKontrol>(Chest, hangiHaritadaDogacak, [&](SandikKontrol& c) {
+    c.DegiskenleriAyarla(name, ChestRoll(), hangiHaritadaDogacak);
+  });
+}
+
+EventSandikKontrol* NpcSpawners::EtkinlikSandikUret(const std::string& name, int hangiHaritadaDogacak) {
+  return RandomChest<EventSandikKontrol>(etkinlikChest, hangiHaritadaDogacak, [&](EventSandikKontrol& c) {
+    c.DegiskenleriAyarla(name, ChestRoll(), hangiHaritadaDogacak);
+  });
+}
+
+XmasEventSandikKontrol* NpcSpawners::XmasEventSandikUret(const std::string& name, int hangiHaritadaDogacak) {
+  return RandomChest<XmasEventSandikKontrol>(xmasEtkinlikChest, hangiHaritadaDogacak, [&](XmasEventSandikKontrol& c) {
+    c.DegiskenleriAyarla(name, ChestRoll(), hangiHaritadaDogacak);
+  });
+}
+
+KorsanSandigiKontrol* NpcSpawners::KorsanSandikUret(const std::string& name, int hangiHaritadaDogacak) {
+  return RandomChest<KorsanSandigiKontrol>(korsanSandik, hangiHaritadaDogacak, [&](KorsanSandigiKontrol& c) {
+    c.DegiskenleriAyarla(name, hangiHaritadaDogacak);
+  });
+}
+
+// No name and no set-up: only the place.
+ServetSandigi* NpcSpawners::ServetSandikUret(engine::Vector3 gelenKonum) {
+  auto* chest = MakeChest<ServetSandigi>(fortuneChest);
+  if (!chest || !PlaceAt(*chest, gelenKonum, "servet sandigi olusuyorken yok oldu")) return nullptr;
+  SpawnObject(*chest, fortuneChest);
+  return chest;
 }
 
 void NpcSpawners::Announce(const std::string& text, int32_t type, int32_t number) {

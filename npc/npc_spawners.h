@@ -1,6 +1,6 @@
 #pragma once
 // What the game-wide controller's server instance keeps for the NPCs: the
-// spawners that make one NPC, boss or tower each (instantiate, set up,
+// spawners that make one NPC, boss or chest each (instantiate, set up,
 // place on a walkable cell, spawn, announce), the Christmas admirals' name
 // counter and the per-map boss counters, which the bosses' kills clear and
 // the server's own spawn logic reads. A feature component on the server's
@@ -31,6 +31,11 @@ class NetworkIdentity;
 namespace game {
 
 class NpcController;
+class SandikKontrol;
+class EventSandikKontrol;
+class XmasEventSandikKontrol;
+class KorsanSandigiKontrol;
+class ServetSandigi;
 
 class NpcSpawners : public engine::Component {
  public:
@@ -63,6 +68,14 @@ class NpcSpawners : public engine::Component {
   NpcController* DusmanEventYaratikUret(const std::string& name, int hangiHaritadaDogacak);
   NpcController* BonusDusmanHaritaGemiUret(const std::string& name, int hangiHaritadaDogacak, int hangiBonusGemi,
                                            engine::Ref<engine::GameObject> gelenDusman, int hangiBonusHarita);
+  // Chests: placed at random, the first three with a roll of 0 to 99 (the
+  // standard chest's tier); the fortune chest at a given position, destroyed
+  // unspawned with a log line when its cell is not walkable.
+  SandikKontrol* SandikUret(const std::string& name, int hangiHaritadaDogacak);
+  EventSandikKontrol* EtkinlikSandikUret(const std::string& name, int hangiHaritadaDogacak);
+  XmasEventSandikKontrol* XmasEventSandikUret(const std::string& name, int hangiHaritadaDogacak);
+  KorsanSandigiKontrol* KorsanSandikUret(const std::string& name, int hangiHaritadaDogacak);
+  ServetSandigi* ServetSandikUret(engine::Vector3 gelenKonum);
   // Bosses: at a given position, destroyed unspawned with a log line when
   // its cell is not walkable; or placed at random and announced.
   NpcController* DusmanAmiralUret(const std::string& name, int gelennpcid, int gelenAdmiralid,
@@ -89,7 +102,7 @@ class NpcSpawners : public engine::Component {
   engine::Template standartNPCGemi, haritaAmiralGemi, yaratik, anahtarParcaNPCGemi, dragonNPC, dragonAdmiral,
       etkinlikNPC, etkinlikAdmiral, etkinlikYaratik, ozelEtkinlikAdmiral, pastaAdmiral, xmasOzelEtkinlikAdmiral,
       XmasEtkinlikNPC, xmasEtkinlikAdmiral, raidMapGemi, raidMapAdmiral, skullboneAdmiralGemi, baron,
-      bonusHaritaDusmanGemi;
+      bonusHaritaDusmanGemi, Chest, etkinlikChest, xmasEtkinlikChest, korsanSandik, fortuneChest;
 
   int32_t xmasAdmiralSayaci = 0;
   std::array<int32_t, kWorldMaps> admiralHaritaSayac{};
@@ -99,11 +112,18 @@ class NpcSpawners : public engine::Component {
 
  private:
   NpcController* Make(const engine::Template& from);
+  // An object of the template that carries a C, or null (logged).
+  template <class C>
+  C* MakeChest(const engine::Template& from);
+  // Set up, placed at random and spawned.
+  template <class C, class SetUp>
+  C* RandomChest(const engine::Template& from, int map, const SetUp& setUp);
   // Up to 100 draws; the last is used untested.
   engine::Vector3 RandomCell(int map, bool bonusRoom) const;
   // Places at the cell centre, or destroys the object with the log line.
-  bool PlaceAt(NpcController& npc, engine::Vector3 gelenKonum, std::string_view failure);
+  bool PlaceAt(engine::Component& on, engine::Vector3 gelenKonum, std::string_view failure);
   void Spawn(NpcController& npc, const engine::Template& from);
+  void SpawnObject(engine::Component& on, const engine::Template& from);
   void Announce(const std::string& text, int32_t type, int32_t number);
   NpcController* RandomShip(const engine::Template& from, const std::function<void(NpcController&)>& setUp, int map);
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/random.h"
+#include "events/chests.h"
 #include "engine/tilemap.h"
 #include "net/network_identity.h"
 #include "npc/npc_classes.h"
@@ -12,6 +15,7 @@
 #include "npc/npc_test_world.h"
 #include "sailing/grid_coordinates.h"
 #include "sailing/map_layout.h"
+#include "scene/chests.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
 
@@ -149,13 +153,103 @@ TEST_F(NpcSpawnersTest, RandomPlacementTakesAnOpenCellOrTheHundredthDraw) {
     EXPECT_EQ(bot->gidileceksonkonum->get(), bot->transform().position());
   }
   // A sea of one open cell: the draws almost never find it, yet a place is taken.
-  auto nearlyFull = std::make_shared<engine::Tilemap>();
+  auto nearlyFull = std::make_shared<engine::Tilemap>(spawners->tilemap->CellSize(), spawners->tilemap->Origin());
   const engine::Vector3Int only = CellOfSea(HaritaOrtaNoktasiDondur(3));
   nearlyFull->SetTile(only, true);
   spawners->tilemap = nearlyFull;
   NpcController* monster = spawners->DusmanYaratikUret("Monster", 3, 1);
   ASSERT_NE(monster, nullptr);
   EXPECT_EQ(spawned.back(), kMonsterTemplate);
+}
+
+// Each placement draw is a point of the map outside its fleet island; the
+// 100th is taken whether it is open or not, and a draw that finds open sea
+// ends the search there.
+TEST_F(NpcSpawnersTest, RandomPlacementStopsAtTheFirstOpenDrawAndTakesTheHundredthUntested) {
+  constexpr uint32_t kSeed = 24;
+  constexpr int kMap = 7;
+  engine::Random::InitState(kSeed);
+  std::vector<engine::Vector3Int> draws;
+  for (int i = 0; i < NpcSpawners::kPlacementDraws + 1; ++i) {
+    draws.push_back(CellOfSea(FiloAdasiDisindaSpawnKonumDondur(kMap)));
+  }
+  struct Case {
+    const char* what;
+    std::vector<size_t> open;  // the draws whose cells are sea
+    size_t taken;
+  };
+  const Case cases[] = {
+      {"all land: the hundredth", {}, 99},
+      {"only the 101st is sea: still the hundredth", {100}, 99},
+      {"the 50th and the 80th are sea: the 50th", {49, 79}, 49},
+      {"the first is sea", {0}, 0},
+  };
+  const std::shared_ptr<engine::Tilemap> world = spawners->tilemap;
+  for (const Case& c : cases) {
+    auto sea = std::make_shared<engine::Tilemap>(world->CellSize(), world->Origin());
+    for (size_t i : c.open) sea->SetTile(draws[i], true);
+    spawners->tilemap = sea;
+    spawned.clear();
+    // The pirate chest draws nothing before its place.
+    engine::Random::InitState(kSeed);
+    KorsanSandigiKontrol* chest = spawners->KorsanSandikUret("Pirate", kMap);
+    ASSERT_NE(chest, nullptr) << c.what;
+    EXPECT_EQ(chest->transform().position(), sea->GetCellCenterWorld(draws[c.taken])) << c.what;
+    EXPECT_EQ(spawned, std::vector<std::string>{std::string(kPirateChestTemplate)}) << c.what << ": placement never fails";
+  }
+}
+
+// The four named chests are set up, placed on open sea of their map and
+// spawned, silently; the standard chest's roll of 0 to 99 gives every tier.
+TEST_F(NpcSpawnersTest, TheNamedChestsAreSetUpAndPlacedAtRandom) {
+  struct Case {
+    const char* what;
+    std::function<ChestBase*(NpcSpawners&)> make;
+    std::string_view templateName;
+  };
+  const Case cases[] = {
+      {"standard", [](NpcSpawners& s) { return s.SandikUret("Sandik", 3); }, kChestTemplate},
+      {"event", [](NpcSpawners& s) { return s.EtkinlikSandikUret("Sandik", 3); }, kEventChestTemplate},
+      {"Christmas", [](NpcSpawners& s) { return s.XmasEventSandikUret("Sandik", 3); }, kXmasChestTemplate},
+      {"pirate", [](NpcSpawners& s) { return s.KorsanSandikUret("Sandik", 3); }, kPirateChestTemplate},
+  };
+  logged.Clear();
+  for (const Case& c : cases) {
+    spawned.clear();
+    ChestBase* chest = c.make(*spawners);
+    ASSERT_NE(chest, nullptr) << c.what;
+    EXPECT_EQ(chest->gameObject().name(), "Sandik") << c.what;
+    EXPECT_EQ(chest->SandikName, "Sandik") << c.what;
+    EXPECT_EQ(chest->Sandikharita, 3) << c.what;
+    const engine::Vector3 at = chest->transform().position();
+    EXPECT_TRUE(spawners->IsWalkable(CellOfSea(at))) << c.what;
+    EXPECT_EQ(at, spawners->tilemap->GetCellCenterWorld(CellOfSea(at))) << c.what;
+    const engine::Vector2 origin = MapOrigin(3);
+    EXPECT_GE(at.x, origin.x + 200 - 25) << c.what;
+    EXPECT_LT(at.x, origin.x + 2300 + 25) << c.what;
+    EXPECT_EQ(spawned, std::vector<std::string>{std::string(c.templateName)}) << c.what;
+  }
+  EXPECT_TRUE(said.empty());
+  EXPECT_TRUE(logged.Lines().empty()) << "the named chests never log";
+
+  std::set<int> tiers;
+  for (int i = 0; i < 400; ++i) tiers.insert(spawners->SandikUret("Sandik", 3)->sandikID.get());
+  EXPECT_EQ(tiers, (std::set<int>{0, 1, 2}));
+}
+
+TEST_F(NpcSpawnersTest, TheFortuneChestStandsWhereItIsToldOrIsDestroyedWithItsLogLine) {
+  EXPECT_EQ(spawners->ServetSandikUret(Land()), nullptr);
+  EXPECT_TRUE(spawned.empty());
+  EXPECT_TRUE(logged.Contains(engine::LogLevel::Plain, "servet sandigi olusuyorken yok oldu"));
+  game_.RunFrames(1);
+  EXPECT_EQ(game_.server().scene().FindObjectsOfType<ServetSandigi>(true).size(), 0u) << "destroyed, not left over";
+
+  const engine::Vector3 off{Open().x + 3, Open().y - 4, 0};
+  ServetSandigi* chest = spawners->ServetSandikUret(off);
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->transform().position(), Open()) << "at the centre of its cell";
+  EXPECT_EQ(spawned, std::vector<std::string>{std::string(kFortuneChestTemplate)});
+  EXPECT_TRUE(said.empty());
 }
 
 }  // namespace

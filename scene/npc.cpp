@@ -15,6 +15,7 @@
 #include "npc/npc_classes.h"
 #include "npc/npc_scene_data.h"
 #include "npc/npc_spawners.h"
+#include "scene/chests.h"
 #include "events/special_boss_effects.h"
 
 namespace game {
@@ -164,6 +165,11 @@ void SetNpcSpawnerTemplates(NpcSpawners& s, engine::Scene& scene) {
   s.skullboneAdmiralGemi = t.Get(kSkullAdmiralTemplate);
   s.baron = t.Get(kBaronTemplate);
   s.bonusHaritaDusmanGemi = t.Get(kBonusShipTemplate);
+  s.Chest = t.Get(kChestTemplate);
+  s.etkinlikChest = t.Get(kEventChestTemplate);
+  s.xmasEtkinlikChest = t.Get(kXmasChestTemplate);
+  s.korsanSandik = t.Get(kPirateChestTemplate);
+  s.fortuneChest = t.Get(kFortuneChestTemplate);
 }
 
 void BuildNpcScene(SceneBuilder& b) {

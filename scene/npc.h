@@ -43,7 +43,8 @@ inline constexpr int kAdmiralLevels = 10, kXmasAdmiralNames = 48;
 
 class NpcSpawners;
 
-// The spawners' templates, from a world where RegisterNpcTemplates ran.
+// The spawners' templates, from a world where RegisterNpcTemplates and
+// RegisterChestTemplates ran.
 void SetNpcSpawnerTemplates(NpcSpawners& spawners, engine::Scene& scene);
 
 // Both a client and a server world need them.

@@ -13,6 +13,7 @@
 #include "core/remote_call_classes.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "tools/standin/listen_address.h"
 #include "tools/standin/standin_server.h"
 
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
   int32_t bossHealth = 0;
   double auctionMinutes = standin::StandinServer::kAuctionMinutes;
   int64_t startGold = standin::Wallet::kStartGold;
+  std::optional<uint32_t> seed;
   std::vector<std::string> moderators;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
@@ -172,6 +174,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.05, 120.0));
   cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
       ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
+  cli.add_option("--seed", seed,
+                 "Seed of the server's random draws (where NPCs and chests are placed, their factors and rolls), "
+                 "so that a run repeats");
   cli.add_option("--moderator", moderators,
                  "This account signs in as a moderator, who may ban and kick from the chat; as often as wanted")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -206,6 +211,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (seed) engine::Random::InitState(*seed);
   return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
                bosses, bossHealth, auctionMinutes, moderators);
 }

@@ -112,13 +112,19 @@ std::string About() {
          "- for a shot that sinks a ship, tells the shooter of the kill with " + ToText(S::kKillWarPoints) +
          " war points and a reward of " + ToText(S::kKillExperience) + " experience\n"
          "  and " + ToText(S::kKillPearls) + " pearls, tells the sunk player who sank it, and shows every client the kill effect;\n"
-         "- puts three standard bots (kinds 0 to 2) and two monsters (kinds 0 and 1) on open sea near the\n"
-         "  start point, at their level's full stats (factor 1); the bots sail to a random point within 150\n"
-         "  units of home every 8 to 15 s; a cannon shot in reach hits an NPC for the same damage on any map;\n"
-         "  a hit bot holds still and fires back at its attacker in its range and interval for its level's\n"
-         "  damage, never taking a ship below 1; at 0 the killer gets the reward reply (the level's experience\n"
-         "  and gold as they stand) and every client the kill effect; 3 s later it is revived at a random\n"
-         "  open-sea spot of its map and sent to every client anew;\n"
+         "- keeps a few residents on the start map and on every world map a ship is on: three standard\n"
+         "  bots (kinds 0 to 2), two monsters (kinds 0 and 1) and a key-piece ship, each made by its\n"
+         "  spawner at a random open-sea spot of the map (its factor drawn from 0.95 to 1.05), but never\n"
+         "  within " + ToText(static_cast<int32_t>(S::kHarbour)) + " units of where ships start there (a spot so near is drawn again); the\n"
+         "  bots sail to a random point within 150 units of home every 8 to 15 s; a cannon shot in reach\n"
+         "  hits an NPC for the same damage on any map; a hit bot holds still and fires back at its attacker\n"
+         "  in its range and interval for its level's damage, never taking a ship below 1; at 0 every client\n"
+         "  sees the kill effect and, for a class with a kill notice (the standard bots, the key-piece ship\n"
+         "  and the event, Christmas, raid and dragon ships), hears the notice naming the shooter, whose\n"
+         "  wallet gets the level's experience and gold (pearls for the pearl kinds 6, 10, 14 and 18;\n"
+         "  pearls and bronze for the event ships, one key piece or crystal shown for the sinking shot); a\n"
+         "  monster's killer gets its reward reply; 3 s later a fresh one from the spawner takes its place;\n"
+         "  --seed N repeats every random draw of a run;\n"
          "- puts a map admiral of level 0 on map 1, " + ToText(S::kBossOffset.x) + ", " + ToText(S::kBossOffset.y) +
          " from the start point, and a boss of each --spawn-boss KIND MAP\n"
          "  at the same spot of its map, at its class's stats (or --boss-health); a boss fires back like a bot\n"
@@ -126,14 +132,16 @@ std::string About() {
          "  every ship that hit it gets the boss reward line and its wallet the amounts: experience of the\n"
          "  boss's experience factor x 1000, pearls of its pearl factor x 100, and 10 of its third item; it is\n"
          "  removed 3 s after the kill and comes back " + ToText(S::kBossReturn) + " s later;\n"
-         "- puts a standard, an event, a fortune and a pirate chest near the start point; the first ship\n"
+         "- puts a standard, an event, a fortune and a pirate chest on each map that keeps residents, by\n"
+         "  the chest spawners, at random open-sea spots outside the harbour (the fortune chest at one the\n"
+         "  stand-in draws); the first ship\n"
          "  within " + ToText(static_cast<int32_t>(ChestState::kTouch)) + " units opens one and gets its reward in the wallet (a standard chest's tier\n"
          "  rolled 0 to 99 gives " + ToText(ChestState::kTierGold[0]) + ", " + ToText(ChestState::kTierGold[1]) + " or " +
          ToText(ChestState::kTierGold[2]) + " gold; event " + ToText(ChestState::kEventPearls) + " pearls; fortune " +
          ToText(ChestState::kFortuneGold) + " gold; a pirate chest\n"
-         "  takes a Pirate Key for " + ToText(ChestState::kPiratePearls) + " pearls and stays without one); a chest comes back " +
-         ToText(static_cast<int32_t>(ChestState::kAwayFor)) + " s later once\n"
-         "  no ship waits on its spot; every opened chest goes to the account's chests for the cursed\n"
+         "  takes a Pirate Key for " + ToText(ChestState::kPiratePearls) + " pearls and stays without one); a fresh one comes " +
+         ToText(static_cast<int32_t>(ChestState::kAwayFor)) + " s later elsewhere;\n"
+         "  every opened chest goes to the account's chests for the cursed\n"
          "  captain (" + ToText(static_cast<int32_t>(ChestState::kStartHeld)) + " to start with), who takes a batch it holds for " +
          ToText(ChestState::kGoldPerChest) + " gold, " + ToText(ChestState::kPearlsPerChest) + " pearls\n"
          "  and " + ToText(ChestState::kBronzePerChest) + " bronze a chest and exchanges nothing for a larger one;\n"

@@ -15,9 +15,9 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/tilemap.h"
-#include "engine/ui_graphics.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
+#include "npc/kill_notices.h"
 #include "npc/npc_classes.h"
 #include "pathfinding/grid_search.h"
 #include "sailing/combat_notices.h"
@@ -26,7 +26,6 @@
 #include "scene/npc.h"
 #include "social/chat_screen.h"
 #include "tools/standin/standin_chat.h"
-#include "texts/extra_data.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -80,22 +79,6 @@ const BossKind* KindOf(int kind) {
   return nullptr;
 }
 
-// The name its reward names: the client's own English lists, else the label the template writes.
-std::string NameOf(const NpcController& npc) {
-  const int id = npc.NpcIDCek();
-  using game::NpcName;
-  if (npc.kind().name == NpcName::AdmiralList && id >= 0 && id < 10) {
-    return std::string(game::extra_data::Cell(game::extra_data::kAdmiralNames, id, 0));
-  }
-  if (npc.kind().name == NpcName::SpecialEventAdmiral && id >= 0 && id < 48) {
-    return "Admiral " + std::string(game::extra_data::Cell(game::extra_data::kCountryNames, id, 0));
-  }
-  if (npc.kind().name == NpcName::Fixed) return std::string(npc.kind().fixedName);
-  engine::Transform* label = npc.transform().Find(game::kNpcNameLabel);
-  auto* text = label ? label->gameObject().GetComponent<engine::Label>() : nullptr;
-  return text ? text->text : npc.name();
-}
-
 template <class... C>
 bool BroadcastShot(testkit::ScriptedServer& server, NpcController& npc, engine::GameObject& target, int32_t hasar) {
   return (... || [&] {
@@ -143,10 +126,13 @@ NpcController* StandinServer::SpawnBoss(Npc& entry) {
   return npc;
 }
 
-// What every spawned object gets before it leaves for the clients.
+// What every spawned object gets before it leaves for the clients; one
+// placed at random in the harbour stays behind.
 void StandinServer::MakeSpawners() {
   ServerGameManager* manager = Manager();
   if (!manager) return;
+  // The kill notices go out on the controller's object.
+  net::RegisterCallsOnce<game::NpcKillNotices>();
   auto* spawners = manager->gameObject().AddComponent<NpcSpawners>();
   game::SetNpcSpawnerTemplates(*spawners, server_->scene());
   spawners->tilemap = sea_;
@@ -157,6 +143,10 @@ void StandinServer::MakeSpawners() {
         npc->Can.Set(bossHealth_);
       }
       npc->gemiadioyuncularacik = NameOf(*npc);
+    }
+    if (harbourOf_ && InHarbour(harbourOf_, identity.transform().position())) {
+      inHarbour_ = true;
+      return;
     }
     server_->server().Spawn(identity, templateName);
   };

@@ -1,10 +1,10 @@
-// The chests' server half in the simplest fair form: one chest of each kind
-// a ship can open stands near the start point; the first signed-in ship
-// within reach opens it, gets its reward in the wallet and the chest's reply,
-// and the chest comes back at the same spot a little later, once no ship
-// waits there. A standard
-// chest's tier is rolled as the spawners roll it. Every opened chest also
-// goes to the account's chests for the cursed captain.
+// The chests' server half in the simplest fair form: every world map a ship
+// is on (and the start map from the start) holds one chest of each kind a
+// ship can open, made by its spawner at a random open-sea spot outside the
+// harbour (the fortune chest at a spot the stand-in draws the same way); the
+// first signed-in ship within reach opens it, gets its reward in the wallet
+// and the chest's reply, and a fresh one comes a little later. Every opened
+// chest also goes to the account's chests for the cursed captain.
 #include "tools/standin/standin_chests.h"
 
 #include <algorithm>
@@ -13,12 +13,12 @@
 #include "core/player.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/tilemap.h"
 #include "events/chests.h"
 #include "events/cursed_captain.h"
 #include "net/network_identity.h"
+#include "npc/npc_spawners.h"
 #include "pathfinding/grid_search.h"
 #include "sailing/map_layout.h"
 #include "scene/chests.h"
@@ -29,19 +29,13 @@ namespace standin {
 namespace {
 
 using game::ChestBase;
+using game::NpcSpawners;
 
 constexpr int32_t kGoldWord = 198, kPearlWord = 199;
 
-struct Placement {
-  std::string_view templateName;
-  engine::Vector3 offset;  // from the start point
-};
-constexpr Placement kChests[] = {
-    {game::kChestTemplate, {-60, -100, 0}},
-    {game::kEventChestTemplate, {-140, 60, 0}},
-    {game::kFortuneChestTemplate, {160, 110, 0}},
-    {game::kPirateChestTemplate, {40, 150, 0}},
-};
+// Our choice: the chest kinds on every map.
+constexpr std::string_view kChests[] = {game::kChestTemplate, game::kEventChestTemplate, game::kFortuneChestTemplate,
+                                        game::kPirateChestTemplate};
 constexpr int kSnap = 10;
 
 }  // namespace
@@ -49,41 +43,41 @@ constexpr int kSnap = 10;
 int64_t& ChestState::Held(int32_t playerId) { return held.try_emplace(playerId, kStartHeld).first->second; }
 
 void StandinServer::SpawnChests() {
-  const engine::Vector2 origin = game::MapOrigin(startMap_);
-  for (const Placement& p : kChests) {
-    const engine::Vector3 at{origin.x + kStart.x + p.offset.x, origin.y + kStart.y + p.offset.y, 0};
-    chests_->chests.push_back({std::string(p.templateName), at, nullptr, 0, {}});
-    SpawnChest(chests_->chests.back());
+  for (int map : ShipMaps()) {
+    const bool stocked = std::ranges::any_of(chests_->chests, [&](const ChestState::AtSea& e) { return e.map == map; });
+    if (stocked) continue;
+    for (std::string_view kind : kChests) {
+      chests_->chests.push_back({std::string(kind), map, nullptr, 0, {}});
+      SpawnChest(chests_->chests.back());
+    }
   }
 }
 
 void StandinServer::SpawnChest(ChestState::AtSea& entry) {
-  const engine::Vector3Int cell = game::FindNearestWalkableCell(*sea_, entry.at, kSnap);
-  if (!sea_->HasTile(cell)) {
-    engine::Log::Plain("chest " + entry.templateName + " not placed: no open sea near its spot");
-    return;
-  }
-  engine::GameObject* object = server_->scene().Instantiate(entry.templateName, sea_->GetCellCenterWorld(cell));
-  auto* chest = object ? object->GetComponent<ChestBase>() : nullptr;
-  auto* identity = object ? object->GetComponent<net::NetworkIdentity>() : nullptr;
-  if (!chest || !identity) return;
+  NpcSpawners* spawners = NpcSpawners::In(server_->scene());
+  if (!spawners) return;
   const std::string name = entry.templateName + " " + std::to_string(++chests_->placed);
-  const int roll = engine::Random::Range(0, 100);
-  if (auto* standard = object->GetComponent<game::SandikKontrol>()) standard->DegiskenleriAyarla(name, roll, startMap_);
-  if (auto* event = object->GetComponent<game::EventSandikKontrol>()) event->DegiskenleriAyarla(name, roll, startMap_);
-  if (auto* pirate = object->GetComponent<game::KorsanSandigiKontrol>()) pirate->DegiskenleriAyarla(name, startMap_);
-  server_->server().Spawn(*identity, entry.templateName);
-  entry.chest = chest;
+  const int map = entry.map;
+  const std::string_view kind = entry.templateName;
+  engine::Component* made = PlaceOutsideHarbour(map, [&]() -> engine::Component* {
+    if (kind == game::kChestTemplate) return spawners->SandikUret(name, map);
+    if (kind == game::kEventChestTemplate) return spawners->EtkinlikSandikUret(name, map);
+    if (kind == game::kPirateChestTemplate) return spawners->KorsanSandikUret(name, map);
+    // The fortune chest goes where it is told: an open cell of the map.
+    const engine::Vector3Int cell = game::FindNearestWalkableCell(*sea_, game::FiloAdasiDisindaSpawnKonumDondur(map), kSnap);
+    return spawners->ServetSandikUret(sea_->GetCellCenterWorld(cell));
+  });
+  entry.chest = dynamic_cast<ChestBase*>(made);
+  if (entry.chest) engine::Log::Plain(entry.templateName + " placed on map " + std::to_string(map));
 }
 
 void StandinServer::ChestFrame() {
+  SpawnChests();
   const double now = server_->scene().time().timeAsDouble();
   for (ChestState::AtSea& entry : chests_->chests) {
     if (!entry.chest) {
-      if (entry.backAt > 0 && now >= entry.backAt && !ShipNear(entry.at)) {
-        entry.backAt = 0;
-        SpawnChest(entry);
-      }
+      // Also tried again when no place was found.
+      if (now >= entry.backAt) SpawnChest(entry);
       continue;
     }
     EachSignedIn([&](net::NetworkConnection& connection, game::Player& ship) {
@@ -95,16 +89,6 @@ void StandinServer::ChestFrame() {
       entry.backAt = now + ChestState::kAwayFor;
     });
   }
-}
-
-// A chest comes back only when nobody waits on its spot, or it would open
-// again at once.
-bool StandinServer::ShipNear(engine::Vector3 at) const {
-  bool near = false;
-  EachSignedIn([&](net::NetworkConnection&, game::Player& ship) {
-    near = near || engine::Vector3::Distance(ship.transform().position(), at) <= 2 * ChestState::kTouch;
-  });
-  return near;
 }
 
 bool StandinServer::OpenChest(net::NetworkConnection& connection, game::Player& ship, ChestState::AtSea& entry) {

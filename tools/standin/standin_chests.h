@@ -1,7 +1,8 @@
 #pragma once
-// The chests' server half: chests near the start point of the start map,
-// opened by the first ship that sails onto one, and placed again a little
-// later; the cursed captain's exchange of the chests an account holds.
+// The chests' server half: a few chests on every world map a ship is on,
+// placed by the chest spawners, opened by the first ship that sails onto
+// one, and placed again elsewhere a little later; the cursed captain's
+// exchange of the chests an account holds.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -32,7 +33,7 @@ struct ChestState {
 
   struct AtSea {
     std::string templateName;
-    engine::Vector3 at;
+    int map = 0;
     engine::Ref<game::ChestBase> chest;
     double backAt = 0;
     // Ships already told they hold no key for it.

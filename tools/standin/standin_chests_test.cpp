@@ -15,6 +15,8 @@ using game::Player;
 
 class StandinChestsTest : public StandinClientTest {
  protected:
+  // Fast enough to cross a map within the rounds a test waits.
+  static constexpr float kFast = 400;
   Player& local() { return *gm()->MyShip; }
   const Wallet& wallet() { return server->wallets().Of(local().oyuncununid.get()); }
   std::string LastLine() {
@@ -37,8 +39,10 @@ class StandinChestsTest : public StandinClientTest {
 };
 
 // The first ship on a chest gets its reward in the wallet and the line in
-// its logbook; the chest leaves every client and comes back later.
-TEST_F(StandinChestsTest, SailingOntoAChestOpensItAndItComesBack) {
+// its logbook; the chest leaves every client and a fresh one comes later,
+// placed at random outside the harbour.
+TEST_F(StandinChestsTest, SailingOntoAChestOpensItAndAFreshOneComes) {
+  shipSpeed = kFast;
   Start(1);
   ASSERT_TRUE(RunUntil([&] { return Chest<game::SandikKontrol>() != nullptr; }));
   const int tier = Chest<game::SandikKontrol>()->sandikID.get();
@@ -49,14 +53,16 @@ TEST_F(StandinChestsTest, SailingOntoAChestOpensItAndItComesBack) {
                             " <b>Gold</b>");
   EXPECT_EQ(wallet().gold, gold + ChestState::kTierGold[tier]);
   ASSERT_TRUE(RunUntil([&] { return Chest<game::SandikKontrol>() == nullptr; }));
-  for (int i = 0; i < static_cast<int>(ChestState::kAwayFor / testkit::World::kFrame) + 60; ++i) Round();
-  EXPECT_FALSE(Chest<game::SandikKontrol>()) << "not back while the ship waits on its spot";
-  local().GetComponent<game::ClickToMove>()->KonumaGitOyunda(1500, 1500);
-  EXPECT_TRUE(RunUntil([&] { return Chest<game::SandikKontrol>() != nullptr; })) << "placed again";
+  for (int i = 0; i < static_cast<int>(ChestState::kAwayFor / testkit::World::kFrame) - 60; ++i) Round();
+  EXPECT_FALSE(Chest<game::SandikKontrol>()) << "away for a while";
+  ASSERT_TRUE(RunUntil([&] { return Chest<game::SandikKontrol>() != nullptr; })) << "placed again";
+  const engine::Vector3 at = Chest<game::SandikKontrol>()->transform().position();
+  EXPECT_GE(engine::Vector3::Distance(at, StandinServer::SpawnPoint(1)), StandinServer::kHarbour);
 }
 
 // Without a key the pirate chest stays and says so once; with one it opens.
 TEST_F(StandinChestsTest, APirateChestOpensOnlyWithAKey) {
+  shipSpeed = kFast;
   Start(1);
   ASSERT_TRUE(RunUntil([&] { return Chest<game::KorsanSandigiKontrol>() != nullptr; }));
   SailOnto<game::KorsanSandigiKontrol>();

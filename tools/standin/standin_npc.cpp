@@ -1,11 +1,14 @@
-// The NPCs' server half in the simplest fair form: a few standard bots and
-// monsters near the start point of the start map, on open sea. Bots sail to
-// a new point near home now and then; a cannon shot in reach hits an NPC for
-// the ship's fixed damage, capped at what it has left; a hit bot holds still
-// in combat and fires back at its attacker in its range and interval, never
-// taking a ship below 1. At 0 the killer gets the class's reward reply and
-// every client the kill effect; 3 s later the NPC is revived at a new spot
-// and sent to every client anew, since a client keeps a sunk copy hidden.
+// The NPCs' server half in the simplest fair form: every world map a ship is
+// on (and the start map from the start) keeps a few residents, three
+// standard bots, two monsters and a key-piece ship, each made by its spawner
+// at a random open-sea spot of the map outside the harbour around where
+// ships start. Bots sail to a new point near home now and then; a cannon
+// shot in reach hits an NPC for the ship's fixed damage, capped at what it
+// has left; a hit bot holds still in combat and fires back at its attacker
+// in its range and interval, never taking a ship below 1. At 0 every client
+// hears the kill notice of the NPC's class (a monster's killer gets its own
+// reply) and sees the kill effect; 3 s later a fresh one from the spawner
+// takes its place, since a client keeps a sunk copy hidden.
 #include <algorithm>
 #include <string>
 
@@ -15,31 +18,45 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/tilemap.h"
+#include "engine/ui_graphics.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "npc/npc_classes.h"
+#include "npc/npc_spawners.h"
 #include "pathfinding/grid_search.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/map_layout.h"
 #include "scene/npc.h"
 #include "texts/extra_data.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
 namespace {
 
 using game::NpcController;
+using game::NpcSpawners;
 
-struct Placement {
+// Our choice: each map's residents, by spawner.
+struct Resident {
   std::string_view templateName;
   int npcid;
-  engine::Vector3 offset;  // from the start point
+  NpcController* (*spawn)(NpcSpawners&, const std::string& name, int map, int npcid);
 };
-constexpr Placement kNpcs[] = {
-    {game::kBotTemplate, 0, {90, 40, 0}},         {game::kBotTemplate, 1, {-70, 90, 0}},
-    {game::kBotTemplate, 2, {130, -80, 0}},       {game::kMonsterTemplate, 0, {40, -60, 0}},
-    {game::kMonsterTemplate, 1, {-120, -40, 0}},
+constexpr Resident kResidents[] = {
+    {game::kBotTemplate, 0, [](NpcSpawners& s, const std::string& n, int m, int id) { return s.StandartNpcUret(n, m, id); }},
+    {game::kBotTemplate, 1, [](NpcSpawners& s, const std::string& n, int m, int id) { return s.StandartNpcUret(n, m, id); }},
+    {game::kBotTemplate, 2, [](NpcSpawners& s, const std::string& n, int m, int id) { return s.StandartNpcUret(n, m, id); }},
+    {game::kMonsterTemplate, 0,
+     [](NpcSpawners& s, const std::string& n, int m, int id) { return s.DusmanYaratikUret(n, m, id); }},
+    {game::kMonsterTemplate, 1,
+     [](NpcSpawners& s, const std::string& n, int m, int id) { return s.DusmanYaratikUret(n, m, id); }},
+    {game::kKeyPieceTemplate, 0,
+     [](NpcSpawners& s, const std::string& n, int m, int) { return s.AnahtarParcaNpcUret(n, m); }},
 };
+constexpr int kWorldMaps = 20;
+// A placement in the harbour is tried again this often at most.
+constexpr int kHarbourTries = 20;
 // Bots wander within this of home, every so many seconds.
 constexpr float kWander = 150;
 constexpr double kMoveEveryMin = 8, kMoveEveryMax = 15;
@@ -47,71 +64,105 @@ constexpr int kSnap = 10;
 
 std::string Amount(float value) { return std::to_string(static_cast<int64_t>(value)); }
 
-// The name the killer's reward names, from the client's own English lists.
-std::string NameOf(const NpcController& npc) {
-  const int id = npc.NpcIDCek();
-  if (npc.kind().name == game::NpcName::StandardList && id >= 0 && id < 21) {
-    return std::string(game::extra_data::Cell(game::extra_data::kStandardNpcNames, id, 0));
-  }
-  if (npc.kind().name == game::NpcName::MonsterList && id >= 0 && id < 10) {
-    return std::string(game::extra_data::Cell(game::extra_data::kMonsterNames, id, 0));
-  }
-  return npc.gemiadioyuncularacik;
-}
-
 }  // namespace
 
-void StandinServer::SpawnNpcs() {
-  const engine::Vector2 origin = game::MapOrigin(startMap_);
-  const engine::Vector3 start{origin.x + kStart.x, origin.y + kStart.y, 0};
-  for (const Placement& p : kNpcs) {
-    const engine::Vector3 at = start + p.offset;
-    if (NpcController* npc = SpawnNpc(p.templateName, p.npcid, at)) {
-      Npc entry;
-      entry.npc = npc;
-      entry.templateName = std::string(p.templateName);
-      entry.home = npc->transform().position();
-      npcs_.push_back(std::move(entry));
-    }
+// The client's own English lists, else the label the template writes.
+std::string StandinServer::NameOf(const NpcController& npc) {
+  using game::NpcName;
+  namespace data = game::extra_data;
+  const int id = npc.NpcIDCek();
+  const NpcName list = npc.kind().name;
+  if (list == NpcName::StandardList && id >= 0 && id < 21) return std::string(data::Cell(data::kStandardNpcNames, id, 0));
+  if (list == NpcName::MonsterList && id >= 0 && id < 10) return std::string(data::Cell(data::kMonsterNames, id, 0));
+  if (list == NpcName::AdmiralList && id >= 0 && id < 10) return std::string(data::Cell(data::kAdmiralNames, id, 0));
+  if (list == NpcName::SpecialEventAdmiral && id >= 0 && id < 48) {
+    return "Admiral " + std::string(data::Cell(data::kCountryNames, id, 0));
   }
+  if (list == NpcName::Fixed) return std::string(npc.kind().fixedName);
+  engine::Transform* label = npc.transform().Find(game::kNpcNameLabel);
+  auto* text = label ? label->gameObject().GetComponent<engine::Label>() : nullptr;
+  return text && !text->text.empty() ? text->text : npc.name();
+}
+
+void StandinServer::SpawnNpcs() {
   MakeSpawners();
+  KeepResidents(startMap_);
   AddBoss(1, 1);
   for (Npc& entry : npcs_) {
     if (entry.bossKind > 0 && !entry.npc) entry.npc = SpawnBoss(entry);
   }
 }
 
-NpcController* StandinServer::SpawnNpc(std::string_view templateName, int npcid, engine::Vector3 at, int map) {
-  const engine::Vector3Int cell = game::FindNearestWalkableCell(*sea_, at, kSnap);
-  if (!sea_->HasTile(cell)) {
-    engine::Log::Plain("NPC " + std::string(templateName) + " not placed: no open sea near its spot");
-    return nullptr;
+std::set<int> StandinServer::ShipMaps() const {
+  std::set<int> maps{startMap_};
+  EachSignedIn([&](net::NetworkConnection&, game::Player& ship) {
+    const int map = ship.harita.get();
+    if (map >= 1 && map <= kWorldMaps) maps.insert(map);
+  });
+  return maps;
+}
+
+bool StandinServer::InHarbour(int map, engine::Vector3 at) const {
+  const engine::Vector3 start = SpawnPoint(map);
+  return engine::Vector2::Distance({at.x, at.y}, {start.x, start.y}) < kHarbour;
+}
+
+// The spawn step refuses an object in the harbour; it is taken back
+// unspawned and the spawner is called again.
+engine::Component* StandinServer::PlaceOutsideHarbour(int map, const std::function<engine::Component*()>& make) {
+  for (int attempt = 1; attempt <= kHarbourTries; ++attempt) {
+    harbourOf_ = attempt < kHarbourTries ? map : 0;
+    inHarbour_ = false;
+    engine::Component* made = make();
+    harbourOf_ = 0;
+    if (!made || !inHarbour_) return made;
+    engine::Destroy(&made->gameObject());
   }
-  const engine::Vector3 centre = sea_->GetCellCenterWorld(cell);
-  engine::GameObject* object = server_->scene().Instantiate(templateName, centre);
-  auto* npc = object ? object->GetComponent<NpcController>() : nullptr;
-  auto* identity = object ? object->GetComponent<net::NetworkIdentity>() : nullptr;
-  if (!npc || !identity) return nullptr;
-  npc->serverTilemap = sea_;
-  npc->DegiskenleriAyarla(std::string(templateName) + std::to_string(npcid), 1.0f, npcid, map ? map : startMap_);
-  npc->gemiadioyuncularacik = NameOf(*npc);
-  npc->gidilecekkonum = centre;
-  if (npc->gidileceksonkonum) npc->gidileceksonkonum->Set(centre);
-  npc->revived = [this](NpcController& again) { revived_.push_back(&again); };
-  server_->server().Spawn(*identity, templateName);
+  return nullptr;
+}
+
+void StandinServer::KeepResidents(int map) {
+  for (int r = 0; r < static_cast<int>(std::size(kResidents)); ++r) {
+    auto found = std::find_if(npcs_.begin(), npcs_.end(), [&](const Npc& e) { return e.map == map && e.resident == r; });
+    if (found == npcs_.end()) {
+      Npc entry;
+      entry.map = map;
+      entry.resident = r;
+      entry.templateName = std::string(kResidents[r].templateName);
+      npcs_.push_back(std::move(entry));
+      found = std::prev(npcs_.end());
+    }
+    if (found->npc) continue;
+    if (NpcController* npc = SpawnResident(map, r)) {
+      found->npc = npc;
+      found->home = npc->transform().position();
+      found->nextMove = 0;
+    }
+  }
+}
+
+NpcController* StandinServer::SpawnResident(int map, int resident) {
+  NpcSpawners* spawners = NpcSpawners::In(server_->scene());
+  if (!spawners) return nullptr;
+  const Resident& r = kResidents[resident];
+  const std::string name = std::string(r.templateName) + std::to_string(r.npcid);
+  auto* npc = static_cast<NpcController*>(
+      PlaceOutsideHarbour(map, [&]() -> engine::Component* { return r.spawn(*spawners, name, map, r.npcid); }));
+  if (!npc) return nullptr;
+  // The class's own revival and removal: the object goes, a new one comes.
+  npc->revived = [this](NpcController& again) { sunk_.emplace_back(&again); };
+  npc->destroyOnServer = [this](NpcController& removed) { sunk_.emplace_back(&removed); };
+  engine::Log::Plain(NameOf(*npc) + " sails on map " + std::to_string(map));
   return npc;
 }
 
-// A revived NPC goes to every client as a new object with its full state.
-void StandinServer::SendAnew(NpcController& npc) {
-  for (Npc& entry : npcs_) {
-    if (entry.npc.get() != &npc) continue;
-    const engine::Vector3 at = npc.transform().position();
-    const int npcid = npc.NpcIDCek();
-    if (auto* identity = npc.GetComponent<net::NetworkIdentity>()) server_->server().Destroy(*identity);
-    entry.npc = SpawnNpc(entry.templateName, npcid, at);
-    entry.nextMove = 0;
-  }
+NpcController* StandinServer::SpawnBonusShip(int room, int npcid, game::Player& against) {
+  NpcSpawners* spawners = NpcSpawners::In(server_->scene());
+  NpcController* npc = spawners ? spawners->BonusDusmanHaritaGemiUret(std::string(game::kBonusShipTemplate) +
+                                                                         std::to_string(npcid),
+                                                                     room, npcid, &against.gameObject(), 1)
+                                : nullptr;
+  return npc;
 }
 
 bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target) {
@@ -141,7 +192,7 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   const bool isMonster = dynamic_cast<game::YaratikKontrol*>(npc) != nullptr;
   // Damage to system ships and to monsters, then sinks and kills.
   CountDailyQuest(shooter, isMonster ? 4 : 1, hasar);
-  engine::Log::Plain(shooter.oyuncuadi.get() + " hits " + npc->gemiadioyuncularacik + " for " +
+  engine::Log::Plain(shooter.oyuncuadi.get() + " hits " + NameOf(*npc) + " for " +
                      std::to_string(hasar) + ", " + std::to_string(npc->Can.get()) + " left");
   if (cannon) {
     server_->Broadcast<&game::CannonFire::RpcGulleYarat>(shooter, engine::Ref<engine::GameObject>(&target), int32_t{0},
@@ -150,34 +201,39 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
     server_->Reply<&game::CannonFire::GulleYaratGeriDonus>(shooter);
   }
   if (npc->Can.get() > 0 || (entry && entry->bossKind > 0)) return true;
-  const std::string name = npc->gemiadioyuncularacik;
+  const std::string name = NameOf(*npc);
   CountDailyQuest(shooter, isMonster ? 2 : 0, 1);
   CountBoardKill(shooter);
   SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
+  const auto effect = engine::Ref<engine::Transform>(&shooter.transform());
   if (BonusShipSunk(from, shooter, *npc)) {
     // A bonus-room ship's reply counts its wave, and the ship leaves.
-  } else if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
-    ++tally.systemShips;
-    server_->Reply<&game::BotKontrol::OdulDonusu>(*bot, &from, name, Amount(bot->tpOdul), Amount(bot->paraOdul));
-    server_->Broadcast<&game::BotKontrol::OdulDonusuLevelAtlamaEfekti>(*bot, engine::Ref<engine::Transform>(&shooter.transform()));
   } else if (auto* monster = dynamic_cast<game::YaratikKontrol*>(npc)) {
     ++tally.monsters;
     server_->Reply<&game::YaratikKontrol::OdulDonusu>(*monster, &from, name, Amount(monster->tpOdul),
                                                       Amount(monster->paraOdul));
-    server_->Broadcast<&game::YaratikKontrol::OdulDonusuLevelAtlamaEfekti>(*monster,
-                                                                           engine::Ref<engine::Transform>(&shooter.transform()));
+    server_->Broadcast<&game::YaratikKontrol::OdulDonusuLevelAtlamaEfekti>(*monster, effect);
+  } else if (SendKillNotice(shooter, *npc, name)) {
+    ++tally.systemShips;
+    if (auto* bot = dynamic_cast<game::BotKontrol*>(npc)) {
+      server_->Broadcast<&game::BotKontrol::OdulDonusuLevelAtlamaEfekti>(*bot, effect);
+    }
   }
   engine::Log::Plain(shooter.oyuncuadi.get() + " sinks " + name);
   return true;
 }
 
 void StandinServer::NpcFrame() {
-  std::vector<engine::Ref<NpcController>> revived;
-  revived.swap(revived_);
-  for (const auto& npc : revived) {
-    if (npc) SendAnew(*npc);
-  }
   const double now = server_->scene().time().timeAsDouble();
+  std::vector<engine::Ref<NpcController>> sunk;
+  sunk.swap(sunk_);
+  for (const auto& npc : sunk) {
+    Npc* entry = npc ? EntryOf(*npc) : nullptr;
+    if (!entry || entry->resident < 0) continue;
+    if (auto* identity = npc->GetComponent<net::NetworkIdentity>()) server_->server().Destroy(*identity);
+    entry->npc = nullptr;
+  }
+  for (int map : ShipMaps()) KeepResidents(map);
   for (Npc& entry : npcs_) {
     if (entry.bossKind > 0) BossFrame(entry, now);
     NpcController* npc = entry.npc.get();

@@ -6,6 +6,7 @@
 #include "engine/transform.h"
 #include "events/season.h"
 #include "npc/npc_classes.h"
+#include "sailing/click_to_move.h"
 #include "scene/season.h"
 #include "tools/standin/standin_test_client.h"
 
@@ -58,6 +59,8 @@ class StandinSeasonTest : public StandinClientTest {
 // A hit on a monster counts toward "Deal damage to monsters", which the
 // quest screen shows against its target.
 TEST_F(StandinSeasonTest, AHitOnAMonsterMovesItsSeasonQuest) {
+  // The monsters lie anywhere on the map outside the harbour.
+  shipSpeed = 400;
   Start(StandinServer::kMap);
   screens().SezonGorevBilgiGoster(25);
   ASSERT_TRUE(RunUntil([&] { return Detail() == "0 / 1.000.000"; }));
@@ -66,6 +69,11 @@ TEST_F(StandinSeasonTest, AHitOnAMonsterMovesItsSeasonQuest) {
   ASSERT_TRUE(RunUntil([&] { return Monster() != nullptr; }));
   game::YaratikKontrol& monster = *Monster();
   const int32_t health = monster.Can.get();
+  const engine::Vector3 at = monster.transform().position();
+  gm()->MyShip->GetComponent<game::ClickToMove>()->KonumaGitOyunda(static_cast<int>(at.x), static_cast<int>(at.y));
+  ASSERT_TRUE(RunUntil([&] {
+    return engine::Vector3::Distance(gm()->MyShip->transform().position(), monster.transform().position()) < 60;
+  }));
   cannon().gulleYarat(&monster.gameObject(), 0);
   ASSERT_TRUE(RunUntil([&] { return monster.Can.get() < health; }));
   screens().SezonGorevBilgiGoster(25);

@@ -7,6 +7,7 @@
 // ship to the cell its click asks for. It decides nothing else.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -43,6 +44,7 @@ class Transport;
 }  // namespace net
 
 namespace engine {
+class Component;
 class GameObject;
 class Tilemap;
 }  // namespace engine
@@ -190,6 +192,8 @@ class StandinServer {
   // A boss of BossRewardKind 1 to 10 on `map`, beside the map admiral of
   // map 1 that is always there; before Start. False for an unknown kind.
   bool AddBoss(int kind, int map);
+  // The name an NPC's reward and kill notice name.
+  static std::string NameOf(const game::NpcController& npc);
   // The event, season and Divod-ori-Zuvur points of every account, and
   // the fleets the event's fleet board ranks.
   BoardScores& boards() { return *boards_; }
@@ -200,6 +204,9 @@ class StandinServer {
   void SetBossHealth(int32_t health) { bossHealth_ = health; }
   // A boss comes back this long after it was removed.
   static constexpr double kBossReturn = 30;
+  // Random placement keeps NPCs and chests this far from where ships start
+  // (our choice), so that a new ship starts in calm water.
+  static constexpr float kHarbour = 250;
   // Where a boss waits on its map, from the start point.
   static constexpr engine::Vector3 kBossOffset{-20, -90, 0};
 
@@ -225,20 +232,31 @@ class StandinServer {
   void AnswerPortals();
   void Revive(game::Player& ship, engine::Vector3 at);
   bool SignedInElsewhere(int32_t playerId, const net::NetworkConnection& from) const;
-  // The NPCs (standin_npc.cpp): a few bots and monsters on the start map,
-  // sailing, hit by cannon, firing back, sunk, rewarded and revived.
+  // The NPCs (standin_npc.cpp): a few bots and monsters on every world map
+  // a ship is on, placed by the spawners, sailing, hit by cannon, firing
+  // back, sunk, rewarded and replaced.
   void SpawnNpcs();
-  // On `map`, or the start map.
-  game::NpcController* SpawnNpc(std::string_view templateName, int npcid, engine::Vector3 at, int map = 0);
   void NpcFrame();
+  // The start map and every world map a signed-in ship is on.
+  std::set<int> ShipMaps() const;
+  // Random placement keeps clear of where ships start on `map`.
+  bool InHarbour(int map, engine::Vector3 at) const;
+  // Calls a random-placement spawner until what it made lies outside the
+  // harbour, a few times at most; its object, or null.
+  engine::Component* PlaceOutsideHarbour(int map, const std::function<engine::Component*()>& make);
+  void KeepResidents(int map);
+  game::NpcController* SpawnResident(int map, int resident);
+  // A room ship of the bonus room (1 to 56), aimed at the room's player.
+  game::NpcController* SpawnBonusShip(int room, int npcid, game::Player& against);
   // A cannon shot at an NPC; false when the target is no NPC.
   bool ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target);
-  void SendAnew(game::NpcController& npc);
+  // Credits the killer and tells every client of the kill by the notice of
+  // the NPC's class (standin_rewards.cpp); false for a class without one.
+  bool SendKillNotice(game::Player& killer, game::NpcController& npc, const std::string& name);
   // The chests and the cursed captain (standin_chests.cpp).
   void SpawnChests();
   void SpawnChest(ChestState::AtSea& entry);
   void ChestFrame();
-  bool ShipNear(engine::Vector3 at) const;
   // False when the chest stays at sea.
   bool OpenChest(net::NetworkConnection& connection, game::Player& ship, ChestState::AtSea& entry);
   void AnswerCursedCaptain();
@@ -248,6 +266,9 @@ class StandinServer {
     engine::Vector3 home;
     double nextMove = 0;
     double nextShot = 0;
+    // A resident of a map: the map and its row of the residents' table.
+    int map = 0;
+    int resident = -1;
     // A boss: its reward kind and map, the ships that hit it, and when it
     // comes back once removed.
     int bossKind = 0;
@@ -265,8 +286,14 @@ class StandinServer {
   void MakeSpawners();
   int32_t bossHealth_ = 0;
   bool spawningBoss_ = false;
+  // The map a random placement is kept out of the harbour on (0: none),
+  // and whether the spawner's last object was refused for lying in it.
+  int harbourOf_ = 0;
+  bool inHarbour_ = false;
   std::vector<Npc> npcs_;
-  std::vector<engine::Ref<game::NpcController>> revived_;
+  std::vector<engine::Ref<game::NpcController>> sunk_;
+  // The special maps' kill counters, by map.
+  std::map<int, int32_t> specialKills_;
 
   // The sign-in sequence's requests, one function per feature, which that
   // feature's own server half replaces (standin_sign_in_answers.cpp).
@@ -432,7 +459,7 @@ class StandinServer {
     std::vector<engine::Ref<game::NpcController>> ships;
   };
   void EnterBonusRoom(game::Player& ship);
-  void SpawnBonusWave(BonusVisit& visit);
+  void SpawnBonusWave(BonusVisit& visit, game::Player& ship);
   void ClearBonusShips(BonusVisit& visit);
   void LeaveSpecialMap(game::Player& ship);
   // A sunk bonus-room ship counts toward its wave; false for any other NPC.

@@ -100,15 +100,12 @@ void StandinServer::EnterBonusRoom(Player& ship) {
   server_->Reply<&ShipSpecialMaps::BonusHaritaIsinlandiVeriDonus>(
       ship, kEntered, at, int32_t{room}, static_cast<uint8_t>(ship.harita.get()), kBonusDifficulty, int32_t{0}, int32_t{-1});
   engine::Log::Plain(ship.oyuncuadi.get() + " enters bonus room " + std::to_string(room));
-  SpawnBonusWave(visit);
+  SpawnBonusWave(visit, ship);
 }
 
-void StandinServer::SpawnBonusWave(BonusVisit& visit) {
+void StandinServer::SpawnBonusWave(BonusVisit& visit, Player& ship) {
   for (int i = 0; i < ShipsOfWave(visit.wave); ++i) {
-    const engine::Vector3 at = game::BonusHaritaKonumDondur(visit.room);
-    if (game::NpcController* npc = SpawnNpc(game::kBonusShipTemplate, i, at, game::kFirstBonusRoom - 1 + visit.room)) {
-      visit.ships.emplace_back(npc);
-    }
+    if (game::NpcController* npc = SpawnBonusShip(visit.room, i, ship)) visit.ships.emplace_back(npc);
   }
 }
 
@@ -156,7 +153,7 @@ bool StandinServer::BonusShipSunk(net::NetworkConnection& from, Player& shooter,
   if (waveDone && !finished) {
     ClearBonusShips(visit);
     ++visit.wave;
-    SpawnBonusWave(visit);
+    SpawnBonusWave(visit, shooter);
   }
   return true;
 }

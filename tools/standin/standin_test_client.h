@@ -55,6 +55,7 @@ class StandinClientTest : public testing::Test {
     for (const std::string& other : others) ASSERT_FALSE(accounts.Add(other, "sea salt"));
     server = std::make_unique<StandinServer>(std::move(accounts), Listen{"127.0.0.1", 0}, Listen{"127.0.0.1", 0}, map);
     server->SetShipHealth(health);
+    server->SetShipSpeed(shipSpeed);
     ASSERT_TRUE(server->Start());
     app::Config config;
     config.connection.servers[0] = {"127.0.0.1", server->UdpPort(), game::TransportKind::Udp};
@@ -117,6 +118,8 @@ class StandinClientTest : public testing::Test {
     return false;
   }
 
+  // The speed every ship sails at; before Start.
+  float shipSpeed = StandinServer::kSpeed;
   game::testing::FreshProcess fresh;
   engine::LogCapture log;
   std::unique_ptr<StandinServer> server;

@@ -1,0 +1,41 @@
+// A bot that the stand-in's spawners placed at random is found through the
+// client's scene, sunk from the terminal, and the kill notice that every
+// client hears writes the reward line of the player who sank it.
+#include <cstdio>
+
+#include "app/end_to_end_fixture.h"
+
+namespace app {
+namespace {
+
+TEST_F(EndToEndTest, ASpawnedBotIsFoundSunkAndItsKillNoticeArrives) {
+  AddAccount("captain", "sea salt");
+  const int port = StartServer({"--speed", "300"});
+  ASSERT_GT(port, 0);
+  const auto client = Join(std::to_string(port), "captain", "sea salt");
+  const ShowOnFailure show{*client};
+  ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
+  client->WriteLine("slide KameraUzaklik 0");
+
+  // The weakest bot of the start map: 1000 health, spread by its factor.
+  const auto picked = SailToAndPick(*client, "Crimson Shade");
+  ASSERT_TRUE(picked);
+  int health = 0, most = 0;
+  ASSERT_EQ(std::sscanf(picked->c_str(), "target health: %d/%d", &health, &most), 2) << *picked;
+  EXPECT_GE(most, 950);
+  EXPECT_LE(most, 1050);
+  client->WriteLine("key Q");
+  // The standard bots' notice: experience and gold, the kind's amounts.
+  EXPECT_TRUE(client->WaitForLine(
+      [](const std::string& line) {
+        return line.starts_with("logbook popup: You have sunk a Crimson Shade and received: ") &&
+               line.find(" Experience Point, ") != std::string::npos && line.ends_with(" Gold");
+      },
+      std::chrono::seconds(40)));
+  client->WriteLine("quit");
+  EXPECT_EQ(client->WaitForExit(kWait), 0);
+  StopServer();
+}
+
+}  // namespace
+}  // namespace app
