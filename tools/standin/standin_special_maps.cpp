@@ -107,6 +107,10 @@ void StandinServer::SpawnBonusWave(BonusVisit& visit) {
   for (int i = 0; i < ShipsOfWave(visit.wave); ++i) {
     const engine::Vector3 at = game::BonusHaritaKonumDondur(visit.room);
     if (game::NpcController* npc = SpawnNpc(game::kBonusShipTemplate, i, at, game::kFirstBonusRoom - 1 + visit.room)) {
+      if (bonusShipHealth_ > 0) {
+        npc->maxCan.Set(bonusShipHealth_);
+        npc->Can.Set(bonusShipHealth_);
+      }
       visit.ships.emplace_back(npc);
     }
   }
