@@ -17,6 +17,7 @@
 #include "events/chests.h"
 #include "net/network_writer.h"
 #include "net/sync_var.h"
+#include "npc/fleet_towers.h"
 #include "npc/npc_classes.h"
 #include "sailing/damage_texts.h"
 
@@ -164,6 +165,11 @@ const std::vector<ClassRow>& Table() {
       Boss<SkullAdmiralKontrol>("SkullAdmiralKontrol", false, false),
       Boss<XmasEventAdmiralKontrol>("XmasEventAdmiralKontrol", true, true),
       Creature<BaronKontrol>("BaronKontrol", false),
+      Row<FiloKuleSaldiri>("FiloKuleSaldiri",
+                           [](const FiloKuleSaldiri& t) {
+                             return std::vector<Field>{{"Can", Int, &t.Can}, {"MaksCan", Int, &t.MaksCan}};
+                           }),
+      Row<SkullFiloKuleSaldiri>("SkullFiloKuleSaldiri", [](const SkullFiloKuleSaldiri&) { return std::vector<Field>{}; }),
   };
   return rows;
 }
@@ -190,6 +196,21 @@ TEST(SynchronisedFields, EachClassHasTheTablesFieldsInOrderAtTheirBitsWithTheirW
     made->WriteFullState(full);
     EXPECT_EQ(Bytes(full), Bytes(expected));
   }
+}
+
+// The team tower carries none, so it is not among the 23.
+TEST(SynchronisedFields, TheProgramHas94FieldsIn23Classes) {
+  engine::ManualClock clock;
+  engine::Scene scene{clock};
+  size_t fields = 0, classes = 0;
+  for (const ClassRow& row : Table()) {
+    const net::NetworkBehaviour* made = nullptr;
+    const size_t count = row.build(scene, made).size();
+    fields += count;
+    classes += count > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(classes, 23u);
+  EXPECT_EQ(fields, 94u);
 }
 
 }  // namespace

@@ -25,10 +25,12 @@
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
 #include "scene/chests.h"
+#include "scene/season.h"
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
 #include "scene/events.h"
+#include "scene/event_pages.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -107,8 +109,10 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddEconomyShipParts(b, ship);
   AddEventShipParts(b, ship);
   AddTimedEventShipParts(b, ship);
+  AddEventPagesShipParts(b, ship);
   AddQuestShipParts(b, ship);
   AddChestShipParts(b, ship);
+  AddSeasonShipParts(b, ship);
   return &ship;
 }
 
@@ -177,7 +181,8 @@ void BuildLocalisation(SceneBuilder& b, GameManager& gm) {
   dil.dilDropdownMenu = &LanguageDropdown(b, "Ayarlar/DilSecimi", menu, dil);
   engine::GameObject& rankings = b.Inactive(b.At("OyunIciCanvas/Siralama"));
   dil.SiralamaDropdown = &RankingDropdown(b, "SiralamaTuru", rankings);
-  dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", rankings);
+  engine::GameObject& eventRankings = b.Inactive(b.At("OyunIciCanvas/EtkinlikSiralama"));
+  dil.etkinlikSiralamaDropdown = &RankingDropdown(b, "EtkinlikSiralamaTuru", eventRankings);
   BuildScreenTexts(b, dil);
 }
 

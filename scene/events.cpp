@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/ui_graphics.h"
 #include "events/special_maps.h"
+#include "scene/event_boards.h"
 #include "scene/screen_parts.h"
 
 namespace game {
@@ -33,7 +34,10 @@ void BuildSpecialMaps(SceneBuilder& b, GameManager& gm, engine::GameObject& canv
 
 }  // namespace
 
-void AddEventShipParts(SceneBuilder& b, engine::GameObject& ship) { b.Add<ShipSpecialMaps>(ship); }
+void AddEventShipParts(SceneBuilder& b, engine::GameObject& ship) {
+  b.Add<ShipSpecialMaps>(ship);
+  AddEventBoardShipParts(b, ship);
+}
 
 void BuildEventScene(SceneBuilder& b) {
   GameManager* gm = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_selectable.h"
+#include "scene/board_parts.h"
 #include "scene/screen_parts.h"
 #include "social/blacklist.h"
 #include "social/player_locator.h"
@@ -103,20 +104,6 @@ void BuildProfile(SceneBuilder& b, GameObject& canvas, ProfileScreen& screen) {
   }
 }
 
-void BuildRows(SceneBuilder& b, GameObject& list, BoardRowList& rows, std::vector<engine::Ref<engine::Label>>& numbers,
-               int firstNumbered, bool topList) {
-  for (int i = 0; i < static_cast<int>(RankingBoard::kRows); ++i) {
-    GameObject& row = b.Placed(b.Ui<engine::RectTransform>("Satir" + std::to_string(i), list), {0, -30.0f * static_cast<float>(i)}, {700, 30}).gameObject();
-    if (i >= firstNumbered) numbers.emplace_back(Caption(b, "Numara", row, {-300, 0}, {80, 30}));
-    // The first three places of the top list show medals instead of numbers.
-    if (topList && i < firstNumbered) b.Ui<engine::Image>("Madalya", row).raycastTarget = false;
-    rows.names.emplace_back(Caption<engine::RichText>(b, "Ad", row, {-100, 0}, {300, 30}));
-    rows.scores.emplace_back(Caption(b, "Puan", row, {150, 0}, {150, 30}));
-    rows.profileButtons.emplace_back(&b.Ui<engine::Button>("Profil", row).gameObject());
-  }
-  rows.ids.assign(RankingBoard::kRows, -1);
-}
-
 void BuildRankings(SceneBuilder& b, GameManager& gm, GameObject& canvas, RankingScreen& screen, GameObject& profile) {
   GameObject& panel = ScreenWithOpener<RankingScreen>(b, canvas, "Siralama", "SiralamaButon", screen,
                                                       [](RankingScreen& s) { s.SiralamaSayfasiniDuzenle(); });
@@ -128,27 +115,14 @@ void BuildRankings(SceneBuilder& b, GameManager& gm, GameObject& canvas, Ranking
   }
   GameObject& top = b.Ui<engine::RectTransform>("Ilk100", panel).gameObject();
   screen.siralamailk100Obje = &top;
-  BuildRows(b, top, screen.ilk100, screen.siralamaListeNumara, 3, true);
+  BuildBoardRows(b, top, screen.ilk100, screen.siralamaListeNumara, 3, true);
   GameObject& further = b.Inactive(b.Ui<engine::RectTransform>("Sonraki100", panel).gameObject());
   screen.siralama100densonraObje = &further;
-  BuildRows(b, further, screen.sonraki100, screen.siralamaListeNumara100denSonrasi, 0, false);
+  BuildBoardRows(b, further, screen.sonraki100, screen.siralamaListeNumara100denSonrasi, 0, false);
   for (auto* list : {&screen.ilk100, &screen.sonraki100}) {
-    for (auto& button : list->profileButtons) {
-      button->GetComponent<engine::Button>()->onClick.AddPersistentListener(
-          [ref = engine::Ref(&screen), pressed = button, shown = engine::Ref(&profile)] {
-            engine::SetActive(shown, true);
-            if (ref) ref->SiralamaGetirProfil(pressed.get());
-          });
-    }
+    BindProfileButtons(*list, profile, screen, &RankingScreen::SiralamaGetirProfil);
   }
-  GameObject& own = b.At("Siz", panel);
-  for (std::size_t k = 0; k < RankingBoard::kNear; ++k) {
-    GameObject& row = b.At("Satir" + std::to_string(k), own);
-    screen.siralamaDiger.numbers[k] = Caption(b, "Numara", row, {-300, 0}, {80, 30});
-    screen.siralamaDiger.names[k] = Caption<engine::RichText>(b, "Ad", row, {-100, 0}, {300, 30});
-    screen.siralamaDiger.scores[k] = Caption(b, "Puan", row, {150, 0}, {150, 30});
-    screen.siralamaDiger.pictures[k] = &b.Ui<engine::Image>("Resim", row);
-  }
+  BuildOwnRankRows(b, b.At("Siz", panel), screen.siralamaDiger);
   for (int page = 1; page <= kRankingPages; ++page) {
     ButtonTo<RankingScreen>(b, "Sayfa" + std::to_string(page), panel, screen,
                             [page](RankingScreen& s) { s.SiralamaGetirBaskaLig(page); });

@@ -1,6 +1,7 @@
 #include "social/ranking_screen.h"
 
 #include "core/game_manager.h"
+#include "events/event_boards.h"
 #include "engine/game_object.h"
 #include "engine/number_text.h"
 #include "engine/ui_dropdown.h"
@@ -122,6 +123,7 @@ void RankingScreen::SiralamaNumaralariniGir100DenSonra(int32_t newValue) {
 
 void SiralamaNumaralariniGir(GameManager& gm) {
   if (RankingScreen* screen = RankingScreen::Of(gm)) screen->SiralamaNumaralariniGir();
+  if (EventBoards* boards = EventBoards::Of(gm)) boards->SiralamaNumaralariniGir();
 }
 
 }  // namespace game

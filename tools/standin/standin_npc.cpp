@@ -153,6 +153,7 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   if (npc->Can.get() > 0 || (entry && entry->bossKind > 0)) return true;
   const std::string name = npc->gemiadioyuncularacik;
   CountDailyQuest(shooter, isMonster ? 2 : 0, 1);
+  CountBoardKill(shooter);
   SocialState::Tally& tally = social_->tallies[shooter.oyuncununid.get()];
   if (BonusShipSunk(from, shooter, *npc)) {
     // A bonus-room ship's reply counts its wave, and the ship leaves.

@@ -22,6 +22,7 @@
 #include "sailing/map_layout.h"
 #include "scene/quests.h"
 #include "ship/levels.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -33,11 +34,6 @@ using game::ShipDailyQuests;
 constexpr double kMinute = 60;
 // What a kind that never closed reports: a day, open.
 constexpr int32_t kNeverClosed = 1440;
-
-game::Player* SignedIn(engine::Component& part) {
-  auto* player = part.GetComponent<game::Player>();
-  return player && player->GirisYapildi ? player : nullptr;
-}
 
 // The exam rewards' MaterialIds after experience, gold and pearls: flame
 // and firework cannonballs.
@@ -128,6 +124,7 @@ void StandinServer::SendQuestInfo(game::Player& player, int32_t shown) {
 }
 
 void StandinServer::CountDailyQuest(game::Player& player, int kind, int64_t amount) {
+  SeasonSeesDailyKind(player, kind, amount);
   DailyQuestState& q = events_->Quest(player.oyuncununid.get());
   // Only the level's two world maps count: every other map reads as level 1.
   const int map = player.harita.get();
@@ -158,13 +155,13 @@ void StandinServer::AnswerQuestTracker() {
   };
   server_->Answer<&game::ShipQuestTracker::KorsanSinaviGorevBilgiGosterSQL>(
       [this, progress](net::NetworkConnection&, game::ShipQuestTracker& part) {
-        if (game::Player* p = SignedIn(part)) {
+        if (game::Player* p = SignedInPlayer(part)) {
           server_->Reply<&game::ShipQuestTracker::GorevBilgiGosterDonenVeriSonucu>(*p, progress(*p), LevelOf(*p));
         }
       });
   server_->Answer<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterSQL>(
       [this, progress](net::NetworkConnection&, game::ShipQuestTracker& part) {
-        game::Player* p = SignedIn(part);
+        game::Player* p = SignedInPlayer(part);
         if (!p) return;
         const DailyQuestState& q = events_->Quest(p->oyuncununid.get());
         server_->Reply<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterDonenVeriSonucu>(*p, progress(*p), LevelOf(*p),
@@ -176,10 +173,10 @@ void StandinServer::AnswerDailyQuests() {
   AnswerQuestTracker();
   server_->Answer<&ShipDailyQuests::GunlukGorevlerBilgiGosterSQL>(
       [this](net::NetworkConnection&, ShipDailyQuests& part, int32_t kind) {
-        if (game::Player* p = SignedIn(part)) SendQuestInfo(*p, kind);
+        if (game::Player* p = SignedInPlayer(part)) SendQuestInfo(*p, kind);
       });
   server_->Answer<&ShipDailyQuests::GunlukGorevBaslatSQL>([this](net::NetworkConnection&, ShipDailyQuests& part, int32_t kind) {
-    game::Player* p = SignedIn(part);
+    game::Player* p = SignedInPlayer(part);
     if (!p) return;
     DailyQuestState& q = events_->Quest(p->oyuncununid.get());
     const bool known = kind >= 0 && kind < DailyQuests::kKinds;
@@ -189,7 +186,7 @@ void StandinServer::AnswerDailyQuests() {
     SendQuestInfo(*p, kind);
   });
   server_->Answer<&ShipDailyQuests::GunlukGorevVazgecSQL>([this](net::NetworkConnection&, ShipDailyQuests& part, int32_t kind) {
-    game::Player* p = SignedIn(part);
+    game::Player* p = SignedInPlayer(part);
     if (!p) return;
     DailyQuestState& q = events_->Quest(p->oyuncununid.get());
     if (q.running >= 0 && q.running == kind) {

@@ -11,6 +11,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,14 +21,17 @@
 
 #include "testing/scripted_server.h"
 #include "tools/standin/accounts.h"
+#include "tools/standin/standin_boards.h"
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_fleet_store.h"
 #include "tools/standin/standin_events.h"
+#include "tools/standin/standin_event_pages.h"
 #include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_markets.h"
 #include "tools/standin/standin_progression.h"
+#include "tools/standin/standin_season.h"
 #include "tools/standin/standin_shipyard.h"
 #include "tools/standin/standin_social.h"
 
@@ -42,6 +46,7 @@ class Tilemap;
 }  // namespace engine
 
 namespace game {
+class FiloKuleSaldiri;
 class FleetIslandsServer;
 class NpcController;
 class Player;
@@ -57,6 +62,13 @@ struct Listen {
 
 // What the stand-in answers and with which values, for its --help.
 std::string About();
+// The requests it takes and drops, grouped by why.
+struct UnansweredGroup {
+  std::string_view why;
+  std::vector<std::string_view> requests;
+};
+std::span<const UnansweredGroup> UnansweredRequests();
+std::string UnansweredHelp();
 
 class StandinServer {
  public:
@@ -173,6 +185,12 @@ class StandinServer {
   // A boss of BossRewardKind 1 to 10 on `map`, beside the map admiral of
   // map 1 that is always there; before Start. False for an unknown kind.
   bool AddBoss(int kind, int map);
+  // The event, season and Divod-ori-Zuvur points of every account, and
+  // the fleets the event's fleet board ranks.
+  BoardScores& boards() { return *boards_; }
+  FleetStore& fleets() { return *fleets_; }
+  // The Divod-ori-Zuvur pages' damage, rewards and pirate chests.
+  TeamEventStore& teamEvent() { return *teamEvent_; }
   // The health every boss starts with (0: its class's own); before Start.
   void SetBossHealth(int32_t health) { bossHealth_ = health; }
   // A boss comes back this long after it was removed.
@@ -304,6 +322,13 @@ class StandinServer {
   void AnswerIslands();
   void AnswerBaronAndHelpCall();
   void SetUpFleetIslands();
+  // The fleet towers (standin_towers.cpp).
+  void SetUpFleetTowers();
+  void RaiseIslandTowers();
+  void RemoveTower(game::FiloKuleSaldiri& tower);
+  // A cannon shot at a fleet tower; false when the target is no tower.
+  bool ShotAtTower(game::Player& shooter, engine::GameObject& target);
+  void TowerFrame();
   game::Player* ShipOf(int32_t playerId) const;
   // Writes the account's fleet tag and id on its ship, and its allies.
   void ShowFleetOn(int32_t playerId);
@@ -325,6 +350,10 @@ class StandinServer {
   void AnswerTokenShops();
   void SendEventFlags(game::Player& player);
   void EventFrame();
+  // The Divod-ori-Zuvur event's pages (standin_event_pages.cpp).
+  void AnswerEventPages();
+  void CountTeamEventDamage(const game::Player& shooter, int32_t hasar);
+  int64_t PirateChestsOf(int32_t playerId);
   template <class Each>
   void ForEachSignedIn(Each each);
   // The daily quests (standin_quests.cpp); kinds are counted by the hits,
@@ -343,6 +372,13 @@ class StandinServer {
   int32_t LevelOf(const game::Player& player);
   int32_t QuestTarget(int table) const { return questTarget_ > 0 ? questTarget_ : table; }
   int32_t questTarget_ = 0;
+  // The season (standin_season.cpp): quests counted from what the daily
+  // quests and the repair see, the two tracks' claims.
+  void AnswerSeason();
+  void SeasonSeesDailyKind(game::Player& player, int kind, int64_t amount);
+  void CountSeason(game::Player& player, int quest, int64_t amount);
+  void SendSeasonProgress(game::Player& player);
+  void ClaimSeasonRow(game::Player& player, int32_t row, bool pass);
   // Skills, talents, the bone deck and crew, the blacksmith
   // (standin_progression.cpp).
   void AnswerProgression();
@@ -354,6 +390,11 @@ class StandinServer {
   static int32_t OwnBoardId(const game::Player& player, int32_t kind);
   void SendProfile(game::Player& to, int32_t id);
   void SendLocation(game::Player& to, int32_t kim);
+  // The event, season and Divod-ori-Zuvur boards (standin_boards.cpp).
+  void AnswerBoards();
+  void CountBoardKill(const game::Player& shooter);
+  std::vector<BoardEntry> PlayerBoardEntries(int64_t BoardScores::Scores::*score);
+  std::vector<BoardEntry> FleetBoardEntries();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -412,9 +453,12 @@ class StandinServer {
   game::FleetIslandsServer* islands_ = nullptr;
   std::unique_ptr<EventStore> events_ = std::make_unique<EventStore>();
   bool eventRunning_ = false;
+  std::unique_ptr<TeamEventStore> teamEvent_ = std::make_unique<TeamEventStore>();
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
+  std::unique_ptr<BoardScores> boards_ = std::make_unique<BoardScores>();
+  std::unique_ptr<SeasonStore> seasons_ = std::make_unique<SeasonStore>();
 };
 
 }  // namespace standin

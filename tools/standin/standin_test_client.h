@@ -6,7 +6,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "account/connection_settings.h"
 #include "account/network_manager.h"
@@ -39,9 +41,11 @@ class StandinClientTest : public testing::Test {
     engine::Application::Reset();
   }
 
-  void Start(uint8_t map, int32_t health = StandinServer::kHealth) {
+  // `others` are accounts added after the captain's, which never sign in.
+  void Start(uint8_t map, int32_t health = StandinServer::kHealth, const std::vector<std::string>& others = {}) {
     Accounts accounts;
     ASSERT_FALSE(accounts.Add("captain", "sea salt"));
+    for (const std::string& other : others) ASSERT_FALSE(accounts.Add(other, "sea salt"));
     server = std::make_unique<StandinServer>(std::move(accounts), Listen{"127.0.0.1", 0}, Listen{"127.0.0.1", 0}, map);
     server->SetShipHealth(health);
     ASSERT_TRUE(server->Start());
