@@ -89,6 +89,7 @@ class FrontEnd {
   std::optional<Command> ParseShow(Words& words);
   std::optional<Command> ParseScreens(Words& words);
   std::optional<Command> ParseLook(Words& words);
+  std::optional<Command> ParseSea(Words& words);
   std::optional<Command> ParseList(Words& words);
   std::optional<Command> ParseType(Words& words);
   std::optional<Command> ParsePress(Words& words);
@@ -143,6 +144,8 @@ class FrontEnd {
   // What is on the screen, read generically (front_end_look.cpp).
   void ListScreens();
   bool Look(const std::string& name);
+  // The NPCs whose name holds the text, nearest first (front_end_find.cpp).
+  bool Sea(const std::string& text);
   // Objects seen hidden since launch: the panels the game opens and closes.
   void NoteHidden();
 

@@ -111,6 +111,8 @@ const std::vector<FrontEnd::CommandSpec>& FrontEnd::Commands() {
       {"screens", "screens", "the canvases and panels shown now", &FrontEnd::ParseScreens},
       {"look", "look <object>", "every shown text and control under the object, with its state", &FrontEnd::ParseLook},
       {"list", "list", "the buttons and input fields on the screen now", &FrontEnd::ParseList},
+      {"sea", "sea [name]", "on one line, the ships and creatures at sea whose name holds the text, nearest first, "
+       "with their health, place and distance", &FrontEnd::ParseSea},
       {"type", "type <field> [text]", "put the text into the named input field, replacing what it holds",
        &FrontEnd::ParseType},
       {"press", "press <button>", "click the named button (or toggle)", &FrontEnd::ParsePress},
@@ -195,6 +197,10 @@ std::optional<FrontEnd::Command> FrontEnd::ParseList(Words&) {
                     return true;
                   },
                   false}};
+}
+
+std::optional<FrontEnd::Command> FrontEnd::ParseSea(Words& words) {
+  return Command{{[this, text = Printable(words.Rest())] { return Sea(text); }, false}};
 }
 
 std::optional<FrontEnd::Command> FrontEnd::ParseType(Words& words) {

@@ -1,5 +1,6 @@
 #include "events/daily_quests.h"
 
+#include "core/localisation.h"
 #include "core/logbook.h"
 #include "events/timed_events_test_world.h"
 
@@ -114,6 +115,22 @@ TEST_F(DailyQuestsTest, TheCompletionLineAndTheRefreshes) {
             std::string::npos)
       << logbook->SeyirDefteriText[0]->text;
   EXPECT_EQ(Heard(), (std::vector<std::string>{"hotbar", "wallet"}));
+}
+
+// The scene's gold and pearls of every kind and map level are the
+// localisation's daily-quest reward amounts, rows 0 and 1 by map level.
+TEST_F(DailyQuestsTest, TheRewardsAreTheLocalisationsAmounts) {
+  const DilSistemi* dil = gm().DilSistemiObje.get();
+  ASSERT_TRUE(dil);
+  for (int kind = 0; kind < DailyQuests::kKinds; ++kind) {
+    const std::vector<int>& rewards = quests().gunlukGorevOduller[static_cast<size_t>(kind)];
+    ASSERT_EQ(rewards.size(), 3u * DailyQuests::kMapLevels) << kind;
+    for (int level = 1; level <= DailyQuests::kMapLevels; ++level) {
+      const auto at = static_cast<size_t>(3 * level - 3);
+      EXPECT_EQ(std::to_string(rewards[at + 1]), dil->Gorev1OdulOku(0, level - 1)) << kind << " gold at " << level;
+      EXPECT_EQ(std::to_string(rewards[at + 2]), dil->Gorev1OdulOku(1, level - 1)) << kind << " pearls at " << level;
+    }
+  }
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ int AddAccount(const std::string& path, const std::string& name) {
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
           std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold,
           const std::vector<std::pair<int, int>>& bosses, int32_t bossHealth,
-          double auctionMinutes, const std::vector<std::string>& moderators) {
+          double auctionMinutes, int32_t questTarget, int32_t bonusShipHealth,
+          const std::vector<std::string>& moderators) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -99,6 +100,8 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   server.SetShipHealth(health);
   server.SetShipSpeed(speed);
   server.SetBossHealth(bossHealth);
+  server.SetQuestTarget(questTarget);
+  server.SetBonusShipHealth(bonusShipHealth);
   for (const auto& [kind, map] : bosses) server.AddBoss(kind, map);
   server.SetAuctionLength(auctionMinutes * 60);
   server.SetStartGold(startGold);
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
   // KIND MAP after each --spawn-boss, in one list.
   std::vector<int> bossArgs;
   int32_t bossHealth = 0;
+  int32_t questTarget = 0;
+  int32_t bonusShipHealth = 0;
   double auctionMinutes = standin::StandinServer::kAuctionMinutes;
   int64_t startGold = standin::Wallet::kStartGold;
   std::optional<uint32_t> seed;
@@ -169,6 +174,11 @@ int main(int argc, char** argv) {
       ->expected(2)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--boss-health", bossHealth, "The health every boss starts with (0: its class's own)")
+      ->check(CLI::Range(0, 2000000000));
+  cli.add_option("--quest-target", questTarget,
+                 "Every daily-quest and pirate-exam target, for a short test (0: the client scene's)")
+      ->check(CLI::Range(0, 1000000));
+  cli.add_option("--bonus-ship-health", bonusShipHealth, "The health of every bonus-room ship (0: its wave's own)")
       ->check(CLI::Range(0, 2000000000));
   cli.add_option("--auction-minutes", auctionMinutes, "The length of an auction round, in minutes")
       ->check(CLI::Range(0.05, 120.0));
@@ -213,5 +223,5 @@ int main(int argc, char** argv) {
   }
   if (seed) engine::Random::InitState(*seed);
   return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
-               bosses, bossHealth, auctionMinutes, moderators);
+               bosses, bossHealth, auctionMinutes, questTarget, bonusShipHealth, moderators);
 }

@@ -84,6 +84,7 @@ void StandinServer::ChestFrame() {
       if (!entry.chest || ship.Can.get() < 1) return;
       const float distance = engine::Vector3::Distance(ship.transform().position(), entry.chest->transform().position());
       if (distance > ChestState::kTouch || !OpenChest(connection, ship, entry)) return;
+      CountQuestChest(ship);
       if (auto* identity = entry.chest->GetComponent<net::NetworkIdentity>()) server_->server().Destroy(*identity);
       entry.chest = nullptr;
       entry.backAt = now + ChestState::kAwayFor;

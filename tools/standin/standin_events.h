@@ -49,9 +49,26 @@ struct DailyQuestState {
   std::array<double, 5> closedAt{-1, -1, -1, -1, -1};
 };
 
+// Per account: the pirate exam's six tasks as counted at one level; a
+// level reached since starts them from nothing.
+struct ExamProgress {
+  static constexpr int kTasks = 6;
+  int32_t level = 0;
+  std::array<int32_t, kTasks> done{};
+
+  std::array<int32_t, kTasks>& At(int32_t now) {
+    if (now != level) {
+      level = now;
+      done = {};
+    }
+    return done;
+  }
+};
+
 class EventStore {
  public:
   DailyQuestState& Quest(int32_t playerId) { return quests_[playerId]; }
+  ExamProgress& Exam(int32_t playerId) { return exams_[playerId]; }
   ShopGoods& Goods(int32_t playerId) { return goods_[playerId]; }
   DailyLoginDays& Days(int32_t playerId) { return days_[playerId]; }
 
@@ -59,6 +76,7 @@ class EventStore {
   std::map<int32_t, ShopGoods> goods_;
   std::map<int32_t, DailyLoginDays> days_;
   std::map<int32_t, DailyQuestState> quests_;
+  std::map<int32_t, ExamProgress> exams_;
 };
 
 }  // namespace standin

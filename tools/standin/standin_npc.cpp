@@ -192,6 +192,7 @@ bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shoote
   const bool isMonster = dynamic_cast<game::YaratikKontrol*>(npc) != nullptr;
   // Damage to system ships and to monsters, then sinks and kills.
   CountDailyQuest(shooter, isMonster ? 4 : 1, hasar);
+  CountExam(shooter, *npc, hasar);
   engine::Log::Plain(shooter.oyuncuadi.get() + " hits " + NameOf(*npc) + " for " +
                      std::to_string(hasar) + ", " + std::to_string(npc->Can.get()) + " left");
   if (cannon) {

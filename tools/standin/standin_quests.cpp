@@ -2,7 +2,11 @@
 // time, taken for the map level the ship is on; sinks, hits and kills on the
 // two maps of that level count toward the scene's target, and the scene's
 // reward of that level is paid into the wallet. A kind given up or completed
-// stays closed for 20 hours.
+// stays closed for 20 hours. The pirate exam counts the sinks, kills, chests
+// and admiral hits of the player's level; with all six tasks done the
+// level's rewards are paid and the level rises.
+#include "tools/standin/standin_quests.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +17,8 @@
 #include "events/daily_quests.h"
 #include "events/quests_exam.h"
 #include "net/network_connection.h"
+#include "npc/npc_classes.h"
+#include "sailing/materials.h"
 #include "sailing/map_layout.h"
 #include "scene/quests.h"
 #include "ship/levels.h"
@@ -29,7 +35,76 @@ constexpr double kMinute = 60;
 // What a kind that never closed reports: a day, open.
 constexpr int32_t kNeverClosed = 1440;
 
+// The exam rewards' MaterialIds after experience, gold and pearls: flame
+// and firework cannonballs.
+constexpr int kFlameBalls = 2, kFireworkBalls = 3;
+
 }  // namespace
+
+int ExamTaskOf(int level, ExamEvent event, int npcid) {
+  if (level < 1 || level > game::QuestTracker::kExamLevels) return -1;
+  switch (event) {
+    case ExamEvent::StandardSink: {
+      const int task = npcid - 2 * (level - 1);
+      return task >= 0 && task <= 2 ? task : -1;
+    }
+    case ExamEvent::MonsterKill: return npcid == level - 1 ? 3 : -1;
+    case ExamEvent::ChestOpened: return 4;
+    case ExamEvent::AdmiralHit: return npcid == level - 1 ? 5 : -1;
+  }
+  return -1;
+}
+
+int32_t StandinServer::LevelOf(const game::Player& player) {
+  return static_cast<int32_t>(game::KullaniciLevelHesapla(wallets_->Of(player.oyuncununid.get()).experience));
+}
+
+void StandinServer::CountExam(game::Player& player, const game::NpcController& npc, int64_t hasar) {
+  const int level = LevelOf(player);
+  const int npcid = npc.NpcIDCek();
+  if (dynamic_cast<const game::AdmiralController*>(&npc)) {
+    CountExamTask(player, ExamTaskOf(level, ExamEvent::AdmiralHit, npcid), hasar);
+    return;
+  }
+  if (npc.Can.get() > 0 || npc.kind().boss) return;
+  if (dynamic_cast<const game::BotKontrol*>(&npc)) {
+    CountExamTask(player, ExamTaskOf(level, ExamEvent::StandardSink, npcid), 1);
+  } else if (dynamic_cast<const game::YaratikKontrol*>(&npc)) {
+    CountExamTask(player, ExamTaskOf(level, ExamEvent::MonsterKill, npcid), 1);
+  }
+}
+
+void StandinServer::CountQuestChest(game::Player& player) {
+  CountDailyQuest(player, 3, 1);
+  CountExamTask(player, ExamTaskOf(LevelOf(player), ExamEvent::ChestOpened, 0), 1);
+}
+
+void StandinServer::CountExamTask(game::Player& player, int task, int64_t amount) {
+  const int32_t level = LevelOf(player);
+  if (task < 0 || task >= ExamProgress::kTasks || level < 1 || level > game::QuestTracker::kExamLevels) return;
+  const auto row = static_cast<size_t>(level - 1);
+  auto target = [&](int i) { return QuestTarget(game::kExamTargets[row][static_cast<size_t>(i)]); };
+  auto& done = events_->Exam(player.oyuncununid.get()).At(level);
+  int32_t& count = done[static_cast<size_t>(task)];
+  count = static_cast<int32_t>(std::min<int64_t>(count + amount, target(task)));
+  for (int i = 0; i < ExamProgress::kTasks; ++i) {
+    if (done[static_cast<size_t>(i)] < target(i)) return;
+  }
+  // Every task done: the level's rewards, and at least the experience
+  // that reaches the next level. The silver cannons are left out: the
+  // stand-in keeps no cannons to give.
+  const int32_t id = player.oyuncununid.get();
+  const auto& reward = game::kExamRewards[row];
+  Wallet& wallet = wallets_->Of(id);
+  const int64_t next = game::LevelBandi(level).max;
+  wallets_->Credit(id, Currency::Experience, std::max<int64_t>(reward[0], next - wallet.experience));
+  wallets_->Credit(id, Currency::Gold, reward[1]);
+  wallets_->Credit(id, Currency::Pearls, reward[2]);
+  wallet.materials[kFlameBalls] += reward[3];
+  wallet.materials[kFireworkBalls] += reward[4];
+  engine::Log::Plain("player " + std::to_string(id) + " passes the pirate exam of level " + std::to_string(level));
+  server_->Reply<&game::ShipQuestTracker::KorsanGorevlerineEklemeYapDonenVeriSonucu>(player, LevelOf(player));
+}
 
 int32_t StandinServer::QuestMinutes(const DailyQuestState& q, int kind) const {
   const double closed = q.closedAt[static_cast<size_t>(kind)];
@@ -43,18 +118,19 @@ void StandinServer::SendQuestInfo(game::Player& player, int32_t shown) {
   std::vector<int32_t> minutes;
   for (int kind = 0; kind < DailyQuests::kKinds; ++kind) minutes.push_back(QuestMinutes(q, kind));
   const bool known = shown >= 0 && shown < DailyQuests::kKinds;
-  const int32_t level = static_cast<int32_t>(game::KullaniciLevelHesapla(wallets_->Of(player.oyuncununid.get()).experience));
   server_->Reply<&ShipDailyQuests::GunlukGorevlerBilgiGosterDonenVeriSonucu>(
       player, int32_t{q.running}, shown, std::to_string(known ? minutes[static_cast<size_t>(shown)] : kNeverClosed),
-      int32_t{q.level}, level, int32_t{q.progress}, minutes);
+      int32_t{q.level}, LevelOf(player), int32_t{q.progress}, minutes);
 }
 
 void StandinServer::CountDailyQuest(game::Player& player, int kind, int64_t amount) {
   SeasonSeesDailyKind(player, kind, amount);
   DailyQuestState& q = events_->Quest(player.oyuncununid.get());
-  if (q.running != kind || game::GetHarita(player.harita.get()) != q.level) return;
+  // Only the level's two world maps count: every other map reads as level 1.
+  const int map = player.harita.get();
+  if (q.running != kind || map < 1 || map > game::kWorldMaps || game::GetHarita(map) != q.level) return;
   const auto at = static_cast<size_t>(q.level - 1);
-  const int target = game::kDailyQuestTargets[static_cast<size_t>(kind)][at];
+  const int target = QuestTarget(game::kDailyQuestTargets[static_cast<size_t>(kind)][at]);
   q.progress = static_cast<int32_t>(std::min<int64_t>(q.progress + amount, target));
   if (q.progress < target) return;
   const int32_t id = player.oyuncununid.get();
@@ -70,24 +146,26 @@ void StandinServer::CountDailyQuest(game::Player& player, int kind, int64_t amou
   SendQuestInfo(player, kind);
 }
 
-// The stand-in counts no exam task: the exam and the side menu show no
-// progress, and the daily quest's state as it stands.
+// The exam's window and the side menu get the progress of the player's
+// level, with the daily quest's state.
 void StandinServer::AnswerQuestTracker() {
-  auto level = [this](game::Player& p) {
-    return static_cast<int32_t>(game::KullaniciLevelHesapla(wallets_->Of(p.oyuncununid.get()).experience));
+  auto progress = [this](game::Player& p) {
+    const auto& done = events_->Exam(p.oyuncununid.get()).At(LevelOf(p));
+    return std::vector<int32_t>(done.begin(), done.end());
   };
-  const std::vector<int32_t> none(game::QuestTracker::kTasks, 0);
   server_->Answer<&game::ShipQuestTracker::KorsanSinaviGorevBilgiGosterSQL>(
-      [this, level, none](net::NetworkConnection&, game::ShipQuestTracker& part) {
-        if (game::Player* p = SignedInPlayer(part)) server_->Reply<&game::ShipQuestTracker::GorevBilgiGosterDonenVeriSonucu>(*p, none, level(*p));
+      [this, progress](net::NetworkConnection&, game::ShipQuestTracker& part) {
+        if (game::Player* p = SignedInPlayer(part)) {
+          server_->Reply<&game::ShipQuestTracker::GorevBilgiGosterDonenVeriSonucu>(*p, progress(*p), LevelOf(*p));
+        }
       });
   server_->Answer<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterSQL>(
-      [this, level, none](net::NetworkConnection&, game::ShipQuestTracker& part) {
+      [this, progress](net::NetworkConnection&, game::ShipQuestTracker& part) {
         game::Player* p = SignedInPlayer(part);
         if (!p) return;
         const DailyQuestState& q = events_->Quest(p->oyuncununid.get());
-        server_->Reply<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterDonenVeriSonucu>(*p, none, level(*p), q.running, q.level,
-                                                                                          q.progress);
+        server_->Reply<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterDonenVeriSonucu>(*p, progress(*p), LevelOf(*p),
+                                                                                          q.running, q.level, q.progress);
       });
 }
 

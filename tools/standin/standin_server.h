@@ -165,6 +165,10 @@ class StandinServer {
   void SetShipHealth(int32_t health) { shipHealth_ = health; }
   // The speed every ship sails at (the default kSpeed); before Start.
   void SetShipSpeed(float speed) { shipSpeed_ = speed; }
+  // The health of every bonus-room ship (0: its row's); before Start.
+  void SetBonusShipHealth(int32_t health) { bonusShipHealth_ = health; }
+  // Every daily-quest and exam target (0: the client scene's); before Start.
+  void SetQuestTarget(int32_t target) { questTarget_ = target; }
   // An auction round's length in seconds; before Start.
   void SetAuctionLength(double seconds) { auctionLength_ = seconds; }
   const MarketState& markets() const { return *markets_; }
@@ -395,6 +399,15 @@ class StandinServer {
   void SendQuestInfo(game::Player& player, int32_t shown);
   int32_t QuestMinutes(const DailyQuestState& q, int kind) const;
   void CountDailyQuest(game::Player& player, int kind, int64_t amount);
+  // The pirate exam (standin_quests.cpp): a landed hit on an NPC, which
+  // counts its sink, kill or the damage to an admiral; an opened chest,
+  // which counts for the exam and the daily quest.
+  void CountExam(game::Player& player, const game::NpcController& npc, int64_t hasar);
+  void CountQuestChest(game::Player& player);
+  void CountExamTask(game::Player& player, int task, int64_t amount);
+  int32_t LevelOf(const game::Player& player);
+  int32_t QuestTarget(int table) const { return questTarget_ > 0 ? questTarget_ : table; }
+  int32_t questTarget_ = 0;
   // The season (standin_season.cpp): quests counted from what the daily
   // quests and the repair see, the two tracks' claims.
   void AnswerSeason();
@@ -471,6 +484,7 @@ class StandinServer {
   std::map<uint32_t, Return> returns_;
   std::map<uint32_t, BonusVisit> visits_;
   std::set<int> roomTaken_;
+  int32_t bonusShipHealth_ = 0;
   int32_t shipHealth_ = kHealth;
   float shipSpeed_ = kSpeed;
   // The two toggles by player id, and the server time of each ship's last

@@ -105,7 +105,13 @@ void StandinServer::EnterBonusRoom(Player& ship) {
 
 void StandinServer::SpawnBonusWave(BonusVisit& visit, Player& ship) {
   for (int i = 0; i < ShipsOfWave(visit.wave); ++i) {
-    if (game::NpcController* npc = SpawnBonusShip(visit.room, i, ship)) visit.ships.emplace_back(npc);
+    if (game::NpcController* npc = SpawnBonusShip(visit.room, i, ship)) {
+      if (bonusShipHealth_ > 0) {
+        npc->maxCan.Set(bonusShipHealth_);
+        npc->Can.Set(bonusShipHealth_);
+      }
+      visit.ships.emplace_back(npc);
+    }
   }
 }
 
