@@ -19,8 +19,10 @@
 #include "events/daily_quests.h"
 #include "events/quests_exam.h"
 #include "events/event_boards.h"
+#include "events/season.h"
 #include "events/event_flags.h"
 #include "events/token_shops.h"
+#include "events/event_pages.h"
 #include "sailing/cannon_fire.h"
 #include "sailing/click_to_move.h"
 #include "sailing/map_change.h"
@@ -70,12 +72,14 @@ void Player::RegisterCalls(net::RemoteCalls calls) {
   ShipEventFlags::RegisterCalls(calls);
   ShipTokenShops::RegisterCalls(calls);
   ShipEventBoards::RegisterCalls(calls);
+  ShipEventPages::RegisterCalls(calls);
   ShipDailyLogin::RegisterCalls(calls);
   ShipDailyQuests::RegisterCalls(calls);
   ShipQuestTracker::RegisterCalls(calls);
   ShipPirateChest::RegisterCalls(calls);
   ShipCursedCaptain::RegisterCalls(calls);
   SkillCalls::RegisterCalls(calls);
+  ShipSeason::RegisterCalls(calls);
   ShipDeck::RegisterCalls(calls);
   ShipBlacksmith::RegisterCalls(calls);
 }

@@ -101,6 +101,9 @@ class Player : public net::NetworkBehaviour {
   engine::Vector3 siradakigidilecekkonum;
   float Menzil = 13;
   float SonHasarAlinanZamani = -20;
+  // The last NPC, boss or tower that hit the ship, as the server's halves
+  // record it.
+  engine::Ref<engine::GameObject> sonsaldiranoyuncu;
   // A repair is under way (its feature sets and clears it).
   bool TamirBasladi = false;
   // Automatic cannon and rocket fire are on.

@@ -17,6 +17,7 @@
 #include "events/chests.h"
 #include "net/network_writer.h"
 #include "net/sync_var.h"
+#include "npc/fleet_towers.h"
 #include "npc/npc_classes.h"
 #include "sailing/damage_texts.h"
 
@@ -164,6 +165,11 @@ const std::vector<ClassRow>& Table() {
       Boss<SkullAdmiralKontrol>("SkullAdmiralKontrol", false, false),
       Boss<XmasEventAdmiralKontrol>("XmasEventAdmiralKontrol", true, true),
       Creature<BaronKontrol>("BaronKontrol", false),
+      Row<FiloKuleSaldiri>("FiloKuleSaldiri",
+                           [](const FiloKuleSaldiri& t) {
+                             return std::vector<Field>{{"Can", Int, &t.Can}, {"MaksCan", Int, &t.MaksCan}};
+                           }),
+      Row<SkullFiloKuleSaldiri>("SkullFiloKuleSaldiri", [](const SkullFiloKuleSaldiri&) { return std::vector<Field>{}; }),
   };
   return rows;
 }

@@ -71,6 +71,8 @@ class NetworkServer final : public SpawnedObjects {
   // the sending connection, the object's component and the arguments.
   template <auto M, class F>
   void OnRequest(F handler);
+  // A handler answers the request with this call id.
+  bool Answers(uint16_t callId) const { return handlers_.contains(callId); }
 
   // Owner reply: to the object's owner, or to the connection given as the
   // call's explicit connection parameter.

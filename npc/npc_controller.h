@@ -61,6 +61,16 @@ int HeadingIndex(engine::Vector3 direction);
 std::string NpcRewardLine(std::string_view head, std::string_view name,
                           const std::vector<std::pair<std::string, std::string>>& items);
 
+// The health bar's fill by the share of the maximum left, compared as
+// floats: green above half, red below a quarter, yellow below half;
+// nothing at exactly half, which keeps the colour shown.
+std::optional<engine::Color> NpcBarColour(int32_t Can, int32_t most);
+
+// An NPC's or tower's cannonball from `shooter` toward `Hedef`; nothing
+// without a target.
+void LaunchNpcCannonball(engine::Component& shooter, const engine::Template& gulle, engine::Ref<engine::GameObject> Hedef,
+                         int32_t verilenhasar, bool kalkanaktiflikdurumu);
+
 // The bonus room's wave counter after `toplamKesilenGemi` ships: nine waves
 // of five, then the single boss.
 std::string BonusWaveCounter(int32_t toplamKesilenGemi, std::string_view wave);

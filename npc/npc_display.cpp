@@ -329,19 +329,21 @@ void NpcController::NpcBilgileriniEslestir() {
   if (auto* label = ChildComponent<engine::Label>(transform(), kNpcNameLabel)) label->text = gemiadioyuncularacik;
 }
 
+std::optional<engine::Color> NpcBarColour(int32_t Can, int32_t most) {
+  const float can = static_cast<float>(Can), whole = static_cast<float>(most);
+  if (can > 0.5f * whole) return kNpcBarGreen;
+  if (can < 0.25f * whole) return kNpcBarRed;
+  if (can < 0.5f * whole) return kNpcBarYellow;
+  return std::nullopt;
+}
+
 void NpcController::HealthBarRule() {
   if (canslider) canslider->SetValue(static_cast<float>(Can.get()));
-  const float can = static_cast<float>(Can.get()), most = static_cast<float>(maxCan.get());
-  if (can > 0.5f * most) {
-    if (canImage) canImage->color = kNpcBarGreen;
-  } else if (can < 0.25f * most) {
-    if (canImage) canImage->color = kNpcBarRed;
-    if (kind_.burns && !npcgemiyaniyor) {
-      npcgemiyaniyor = true;
-      GemiYak();
-    }
-  } else if (can < 0.5f * most) {
-    if (canImage) canImage->color = kNpcBarYellow;
+  const std::optional<engine::Color> colour = NpcBarColour(Can.get(), maxCan.get());
+  if (colour && canImage) canImage->color = *colour;
+  if (colour == kNpcBarRed && kind_.burns && !npcgemiyaniyor) {
+    npcgemiyaniyor = true;
+    GemiYak();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "npc/fleet_towers.h"
 #include "npc/kill_notices.h"
 #include "npc/npc_classes.h"
 
@@ -430,6 +431,8 @@ void RegisterNpcCalls() {
   net::RegisterCallsOnce<SkullAdmiralKontrol>();
   net::RegisterCallsOnce<XmasEventAdmiralKontrol>();
   net::RegisterCallsOnce<BaronKontrol>();
+  net::RegisterCallsOnce<FiloKuleSaldiri>();
+  net::RegisterCallsOnce<SkullFiloKuleSaldiri>();
   net::RegisterCallsOnce<NpcKillNotices>();
 }
 

@@ -19,12 +19,12 @@
 #include "npc/npc_classes.h"
 #include "npc/npc_scene_data.h"
 #include "sailing/projectiles.h"
+#include "texts/placeholders.h"
 
 namespace game {
 namespace {
 
 constexpr int kRewardHead = 200;
-constexpr std::string_view kNamePlaceholder = "(Pelvaro)";
 constexpr int kWaveWord = 655, kGunpowderWord = 102, kVirgoDone = 653, kLeoDone = 654;
 
 std::string ReadText(int id) {
@@ -37,12 +37,7 @@ std::string ReadText(int id) {
 
 std::string NpcRewardLine(std::string_view head, std::string_view name,
                           const std::vector<std::pair<std::string, std::string>>& items) {
-  std::string line(head);
-  const std::string bold = std::string("<b>").append(name).append("</b>");
-  for (size_t at = line.find(kNamePlaceholder); at != std::string::npos;
-       at = line.find(kNamePlaceholder, at + bold.size())) {
-    line.replace(at, kNamePlaceholder.size(), bold);
-  }
+  std::string line = WithBoldName(kRewardHead, head, name);
   line += ' ';
   for (size_t i = 0; i < items.size(); ++i) {
     if (i > 0) line += ", ";
@@ -51,19 +46,24 @@ std::string NpcRewardLine(std::string_view head, std::string_view name,
   return line;
 }
 
-void NpcController::ShowCannonball(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar,
-                                   bool kalkanaktiflikdurumu) {
+void LaunchNpcCannonball(engine::Component& shooter, const engine::Template& gulle, engine::Ref<engine::GameObject> Hedef,
+                         int32_t verilenhasar, bool kalkanaktiflikdurumu) {
   if (!Hedef) return;
-  engine::GameObject* ball = scene().Instantiate(gulle, transform().position());
+  engine::GameObject* ball = shooter.scene().Instantiate(gulle, shooter.transform().position());
   auto* flight = ball ? ball->GetComponent<GulleHareket>() : nullptr;
   if (!flight) {
-    engine::Log::Warning(name() + ": its cannonball template makes no cannonball.");
+    engine::Log::Warning(shooter.name() + ": its cannonball template makes no cannonball.");
     return;
   }
   flight->hedef = Hedef;
   flight->hasar = verilenhasar;
   flight->kalkanaktiflikdurumu = kalkanaktiflikdurumu;
   flight->npcAtisi = true;
+}
+
+void NpcController::ShowCannonball(engine::Ref<engine::GameObject> Hedef, int32_t verilenhasar,
+                                   bool kalkanaktiflikdurumu) {
+  LaunchNpcCannonball(*this, gulle, std::move(Hedef), verilenhasar, kalkanaktiflikdurumu);
 }
 
 void NpcController::ShowReward(const std::string& name, const std::vector<std::string>& amounts) {

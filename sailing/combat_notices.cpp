@@ -18,6 +18,7 @@
 #include "moderation/anti_macro.h"
 #include "net/object_wire_types.h"
 #include "sailing/hotbar.h"
+#include "texts/placeholders.h"
 
 namespace game {
 namespace {
@@ -26,16 +27,7 @@ constexpr int kSunkText = 200;
 constexpr int kSunkByText = 258;
 constexpr int kBattlePointText = 259;
 constexpr int kDailyLimitText = 260;
-constexpr std::string_view kNamePlaceholder = "(Pelvaro)";
 
-std::string WithName(std::string text, const std::string& name) {
-  const std::string bold = "<b>" + name + "</b>";
-  for (size_t at = text.find(kNamePlaceholder); at != std::string::npos;
-       at = text.find(kNamePlaceholder, at + bold.size())) {
-    text.replace(at, kNamePlaceholder.size(), bold);
-  }
-  return text;
-}
 
 // Which amount string goes with which label, by reward kind 1 to 10.
 enum Amount { k3, k5, k7 };
@@ -64,7 +56,7 @@ std::string BossRewardLine(const engine::Scene& scene, const std::string& boss, 
   }
   const RewardKind& kind = kRewardKinds[admiralid - 1];
   const std::string* amounts[] = {&yazilacak3, &yazilacak5, &yazilacak7};
-  std::string line = WithName(ReadText(scene, kSunkText), boss);
+  std::string line = WithBoldName(kSunkText, ReadText(scene, kSunkText), boss);
   for (int i = 0; i < kind.count; ++i) {
     const RewardPart& part = kind.parts[static_cast<size_t>(i)];
     line += (i == 0 ? " " : ", ") + *amounts[part.amount] + " <b>" + ReadText(scene, part.label) + "</b>";
@@ -77,10 +69,13 @@ std::string PlayerKillLine(const engine::Scene& scene, const std::string& oyuncu
   switch (sayi) {
     case 0:
     case 2:
-      return WithName(ReadText(scene, sayi == 0 ? kSunkText : kSunkByText), oyuncuadi) + " <b>" +
-             std::to_string(gelenSavasPuani) + "</b> " + ReadText(scene, kBattlePointText);
+    {
+      const int head = sayi == 0 ? kSunkText : kSunkByText;
+      return WithBoldName(head, ReadText(scene, head), oyuncuadi) + " <b>" + std::to_string(gelenSavasPuani) +
+             "</b> " + ReadText(scene, kBattlePointText);
+    }
     case 1:
-      return WithName(ReadText(scene, kSunkText), oyuncuadi) + " " + ReadText(scene, kDailyLimitText);
+      return WithBoldName(kSunkText, ReadText(scene, kSunkText), oyuncuadi) + " " + ReadText(scene, kDailyLimitText);
     default:
       engine::Log::Warning("Player kill notice: no case " + std::to_string(sayi) + "; nothing is written.");
       return {};

@@ -20,21 +20,12 @@
 #include "engine/ui_selectable.h"
 #include "net/multiplex_transport.h"
 #include "net/network_identity.h"
+#include "scene/screen_parts.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
-
-// A button whose click runs `press` on `target` while the target lives.
-template <class C, class F>
-engine::Button& Button(SceneBuilder& b, std::string_view path, GameObject& parent, C& target, F press) {
-  auto& button = b.Ui<engine::Button>(path, parent);
-  button.onClick.AddPersistentListener([ref = engine::Ref<C>(&target), press] {
-    if (C* t = ref.get()) press(*t);
-  });
-  return button;
-}
 
 engine::InputField* Field(SceneBuilder& b, std::string_view path, GameObject& parent) {
   return &b.Ui<engine::InputField>(path, parent);
@@ -67,9 +58,9 @@ OyunNetworkManager& BuildManager(SceneBuilder& b) {
 void BuildSavedLoginButtons(SceneBuilder& b, GameObject& form, SignInScreen& screen) {
   for (int k = 0; k < SignInScreen::kSavedLoginButtons; ++k) {
     GameObject& slot = *Panel(b, "GirisKayitliBilgi" + std::to_string(k), form, false);
-    Button(b, "GirisBilgisiButon", slot, screen, [k](SignInScreen& s) { s.OyuncununGirisBilgisiniGetir(k); });
+    ButtonTo(b, "GirisBilgisiButon", slot, screen, [k](SignInScreen& s) { s.OyuncununGirisBilgisiniGetir(k); });
     b.Ui<engine::Text>("GirisBilgisiButon/GirisBilgisiText", slot);
-    Button(b, "GirisBilgisiSil", slot, screen, [k](SignInScreen& s) { s.OyuncununGirisBilgisiniSil(k); });
+    ButtonTo(b, "GirisBilgisiSil", slot, screen, [k](SignInScreen& s) { s.OyuncununGirisBilgisiniSil(k); });
     screen.girisKayitliBilgiler[k] = &slot;
   }
 }
@@ -90,7 +81,7 @@ void BuildLoginForm(SceneBuilder& b, GameManager& gm, OyunNetworkManager& manage
   // After a logout no client runs and nothing would start one: the sign-in
   // connects first (OyunaBaglan), and the request goes once the ship is up.
   // A reconnect under way is left to finish on its own.
-  auto& signIn = Button(b, "GirisYapButon", login, manager, [](OyunNetworkManager& m) {
+  auto& signIn = ButtonTo(b, "GirisYapButon", login, manager, [](OyunNetworkManager& m) {
     if (!m.clientActive() && !m.yenidenBaglanmaCalisiyor) m.OyunaBaglan();
   });
   signIn.onClick.AddPersistentListener([ref = engine::Ref<SignInScreen>(&screen)] {
@@ -101,14 +92,14 @@ void BuildLoginForm(SceneBuilder& b, GameManager& gm, OyunNetworkManager& manage
   });
   BuildSavedLoginButtons(b, login, screen);
   // The saved logins show when the player asks for them.
-  Button(b, "KayitliGirislerButon", login, screen, [](SignInScreen& s) { s.OyuncununGirisBilgisiniGoster(); });
+  ButtonTo(b, "KayitliGirislerButon", login, screen, [](SignInScreen& s) { s.OyuncununGirisBilgisiniGoster(); });
   auto& servers = b.Ui<engine::Dropdown>("SunucuSecimi", login);
   const auto& entries = ConnectionSettings::Current().servers;
   servers.AddOptions(std::vector<std::string>{entries[0].address, entries[1].address});
   servers.onValueChanged.AddPersistentListener([ref = engine::Ref<IOSicinAyarlar>(&choice)](int server) {
     if (ref) ref->ServerDegistir(server);
   });
-  auto& connect = Button(b, "OyunaBaglanButon", login, accounts, [](AccountScreens& a) { a.SunucuyaBaglanmayiDene(); });
+  auto& connect = ButtonTo(b, "OyunaBaglanButon", login, accounts, [](AccountScreens& a) { a.SunucuyaBaglanmayiDene(); });
   gm.OyunaBaglanButon = &connect.gameObject();
   screen.purchasePlace = Panel(b, "purchasePlace", canvas);
   screen.codePlace = Panel(b, "codePlace", canvas);
@@ -128,7 +119,7 @@ void BuildRegistration(SceneBuilder& b, GameObject& canvas, AccountScreens& a) {
   });
   a.promosyonCodePlaceIptal = Panel(b, "PromosyonCodePlaceIptal", place, false);
   a.promosyonCodePlaceOnay = Panel(b, "PromosyonCodePlaceOnay", place, false);
-  a.EpostaYollaButonu = &Button(b, "EpostaYollaButonu", place, a, [](AccountScreens& s) { s.KayitOl(); })
+  a.EpostaYollaButonu = &ButtonTo(b, "EpostaYollaButonu", place, a, [](AccountScreens& s) { s.KayitOl(); })
                              .gameObject();
 }
 
@@ -140,7 +131,7 @@ void BuildChangeForms(SceneBuilder& b, GameObject& replace, AccountScreens& a) {
   a.KullaniciSifreDegistirYeniSifreTekrarText = Field(b, "YeniSifreTekrarText", password);
   a.KullaniciSifreDegistirEmailText = Field(b, "EmailText", password);
   a.KullaniciSifreDegistirUyariEkrani = Warning(b, "UyariEkrani", password);
-  Button(b, "Gonder", password, a, [](AccountScreens& s) { s.KullaniciSifreDegistir(); });
+  ButtonTo(b, "Gonder", password, a, [](AccountScreens& s) { s.KullaniciSifreDegistir(); });
 
   GameObject& name = *Panel(b, "AdDegistirPlace", replace);
   a.KullaniciAdDegistirAdText = Field(b, "AdText", name);
@@ -149,12 +140,12 @@ void BuildChangeForms(SceneBuilder& b, GameObject& replace, AccountScreens& a) {
   a.KullaniciAdDegistirYeniAdTekrarText = Field(b, "YeniAdTekrarText", name);
   a.KullaniciAdDegistirEmailText = Field(b, "EmailText", name);
   a.KullaniciAdDegistirUyariEkrani = Warning(b, "UyariEkrani", name);
-  Button(b, "Gonder", name, a, [](AccountScreens& s) { s.KullaniciAdiDegistir(); });
+  ButtonTo(b, "Gonder", name, a, [](AccountScreens& s) { s.KullaniciAdiDegistir(); });
 
   GameObject& forgotten = *Panel(b, "SifreIstekPlace", replace);
   a.SifreIstekEmailText = Field(b, "EmailText", forgotten);
   a.SifreIstekUyariEkrani = Warning(b, "UyariEkrani", forgotten);
-  Button(b, "Gonder", forgotten, a, [](AccountScreens& s) { s.SifreSifirla(); });
+  ButtonTo(b, "Gonder", forgotten, a, [](AccountScreens& s) { s.SifreSifirla(); });
 }
 
 void BuildCodeForms(SceneBuilder& b, GameObject& canvas, GameObject& replace, AccountScreens& a) {
@@ -164,12 +155,12 @@ void BuildCodeForms(SceneBuilder& b, GameObject& canvas, GameObject& replace, Ac
   a.hesapSilSifreText = Field(b, "SifreText", deletion);
   a.hesapSilEmailText = Field(b, "EmailText", deletion);
   a.hesapSilUyariEkrani = Warning(b, "UyariEkrani", deletion);
-  Button(b, "Gonder", deletion, a, [](AccountScreens& s) { s.HesapSil(); });
+  ButtonTo(b, "Gonder", deletion, a, [](AccountScreens& s) { s.HesapSil(); });
   GameObject& deletionCode = *Panel(b, "CodePlace2", canvas, false);
   a.CodePlace2 = &deletionCode;
   a.hesapSilOnaylamaKoduText = Field(b, "KodText", deletionCode);
   a.CodePlaceUyariEkrani = Warning(b, "UyariEkrani", deletionCode);
-  Button(b, "Gonder", deletionCode, a, [](AccountScreens& s) { s.HesapSilKaydet(); });
+  ButtonTo(b, "Gonder", deletionCode, a, [](AccountScreens& s) { s.HesapSilKaydet(); });
 
   GameObject& email = *Panel(b, "EpostaReplacePlace", replace);
   a.EpostaReplacePlace = &email;
@@ -179,13 +170,13 @@ void BuildCodeForms(SceneBuilder& b, GameObject& canvas, GameObject& replace, Ac
   a.MailDegistirYeniMailTekrarText = Field(b, "YeniMailTekrarText", email);
   a.MailDegistirEmailText = Field(b, "EmailText", email);
   a.MailDegistirUyariEkrani = Warning(b, "UyariEkrani", email);
-  Button(b, "Gonder", email, a, [](AccountScreens& s) { s.MailDegistir(); });
+  ButtonTo(b, "Gonder", email, a, [](AccountScreens& s) { s.MailDegistir(); });
   GameObject& emailCode = *Panel(b, "CodePlace", canvas, false);
   a.CodePlace = &emailCode;
   a.MailDegistirOnaylamaKoduText = Field(b, "KodText", emailCode);
   a.YeniMailDegistirOnaylamaKoduText = Field(b, "YeniKodText", emailCode);
   a.CodePlaceUyariEkrani2 = Warning(b, "UyariEkrani", emailCode);
-  Button(b, "Gonder", emailCode, a, [](AccountScreens& s) { s.MailDegistirKaydet(); });
+  ButtonTo(b, "Gonder", emailCode, a, [](AccountScreens& s) { s.MailDegistirKaydet(); });
 }
 
 // The game leaves to the scene how a player moves between the login panel
@@ -217,15 +208,15 @@ void BuildAccountPanels(SceneBuilder& b, GameObject& canvas, AccountScreens& a) 
 void BuildQuitControls(SceneBuilder& b, GameManager& gm, OyunNetworkManager& manager) {
   GameObject& canvas = *gm.oyunicicanvas;
   auto& quit = b.Add<QuitScreen>(gm.gameObject());
-  Button(b, "OyunuKapatButon", canvas, quit, [](QuitScreen& q) { q.OyunuKapat(); });
-  Button(b, "OyundanHemenCikButon", canvas, quit, [](QuitScreen& q) { q.OyundanHemenCik(); });
+  ButtonTo(b, "OyunuKapatButon", canvas, quit, [](QuitScreen& q) { q.OyunuKapat(); });
+  ButtonTo(b, "OyundanHemenCikButon", canvas, quit, [](QuitScreen& q) { q.OyundanHemenCik(); });
   GameObject& panel = *Panel(b, "OyundanCikma", canvas, false);
   gm.oyunuKapatArayuzObje = &panel;
   if (!gm.OyundanCikmaSayacText) gm.OyundanCikmaSayacText = &b.Ui<engine::Text>("Sayac", panel);
-  Button(b, "IptalButon", panel, quit, [](QuitScreen& q) { q.OyunuKapatIptal(); });
+  ButtonTo(b, "IptalButon", panel, quit, [](QuitScreen& q) { q.OyunuKapatIptal(); });
   // The logout returns to the login screen, which the manager's logout
   // alone would leave hidden behind a game canvas without a ship.
-  auto& logout = Button(b, "CikisYapButon", canvas, manager, [](OyunNetworkManager& m) { m.BilerekCikisYap(); });
+  auto& logout = ButtonTo(b, "CikisYapButon", canvas, manager, [](OyunNetworkManager& m) { m.BilerekCikisYap(); });
   logout.onClick.AddPersistentListener([ref = engine::Ref<GameManager>(&gm)] {
     if (SignInScreen* screen = ref ? ref->GetComponent<SignInScreen>() : nullptr) screen->GirisEkraninaDon();
   });

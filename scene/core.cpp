@@ -25,10 +25,12 @@
 #include "pathfinding/player_route.h"
 #include "scene/combat.h"
 #include "scene/chests.h"
+#include "scene/season.h"
 #include "scene/connection.h"
 #include "scene/economy.h"
 #include "scene/effects.h"
 #include "scene/events.h"
+#include "scene/event_pages.h"
 #include "scene/npc.h"
 #include "scene/sailing.h"
 #include "scene/ship.h"
@@ -107,8 +109,10 @@ engine::GameObject* BuildShip(engine::Scene& scene) {
   AddEconomyShipParts(b, ship);
   AddEventShipParts(b, ship);
   AddTimedEventShipParts(b, ship);
+  AddEventPagesShipParts(b, ship);
   AddQuestShipParts(b, ship);
   AddChestShipParts(b, ship);
+  AddSeasonShipParts(b, ship);
   return &ship;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "fleets/fleets.h"
+#include "scene/fleet_tower_objects.h"
 #include "scene/fleets.h"
 
 namespace game {
@@ -40,6 +41,8 @@ FleetIslandsServer& AddFleetIslandsServer(SceneBuilder& b, engine::GameObject& m
     islands.kuleHalkalari[static_cast<size_t>(map - 5)] = map == 5 ? kMap5Ring : map == 20 ? kMap20Ring : AroundCentre(map);
   }
   islands.takimKuleHalkalari = kTeamRings;
+  RegisterFleetTowerTemplates(b.scene());
+  islands.filoKuleler = FleetTowerTemplates(b.scene());
   islands.FiloKuleKonumBelirle();
   return islands;
 }

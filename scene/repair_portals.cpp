@@ -11,6 +11,7 @@
 #include "sailing/map_change.h"
 #include "sailing/portals.h"
 #include "sailing/repair.h"
+#include "scene/screen_parts.h"
 
 namespace game {
 namespace {
@@ -22,11 +23,8 @@ constexpr float kPortalDepth = 2;
 
 template <class F>
 engine::Button& PressCalls(SceneBuilder& b, std::string_view path, engine::GameObject& parent, GameManager& gm, F call) {
-  auto& button = b.Ui<engine::Button>(path, parent);
+  engine::Button& button = ButtonTo(b, path, parent, gm, call);
   b.Add<engine::Image>(button.gameObject());
-  button.onClick.AddPersistentListener([target = engine::Ref<GameManager>(&gm), call] {
-    if (target) call(*target);
-  });
   return button;
 }
 

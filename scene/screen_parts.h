@@ -4,6 +4,7 @@
 // a hidden screen with its opener on the game screen.
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -15,11 +16,21 @@ namespace game {
 
 template <class Screen>
 engine::Button& ButtonTo(SceneBuilder& b, std::string_view path, engine::GameObject& parent, Screen& screen,
-                         std::function<void(Screen&)> run) {
+                         std::type_identity_t<std::function<void(Screen&)>> run) {
   engine::Button& button = b.Ui<engine::Button>(path, parent);
   button.onClick.AddPersistentListener([ref = engine::Ref(&screen), run = std::move(run)] {
     if (ref) run(*ref);
   });
+  return button;
+}
+
+// The same with its picture, placed at `at` with `size`.
+template <class Screen>
+engine::Button& Clickable(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
+                          engine::Vector2 size, Screen& screen,
+                          std::type_identity_t<std::function<void(Screen&)>> run) {
+  engine::Button& button = b.Placed(ButtonTo(b, path, parent, screen, std::move(run)), at, size);
+  b.Add<engine::Image>(button.gameObject());
   return button;
 }
 

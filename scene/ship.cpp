@@ -35,17 +35,6 @@ std::vector<engine::Sprite> Pictures(const std::string& prefix, int count) {
   return pictures;
 }
 
-template <class C>
-engine::Button& ButtonAt(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
-                         engine::Vector2 size, C& target, std::function<void(C&)> action) {
-  auto& button = b.Placed(b.Ui<engine::Button>(path, parent), at, size);
-  b.Add<engine::Image>(button.gameObject());
-  button.onClick.AddPersistentListener([ref = engine::Ref<C>(&target), action] {
-    if (ref) action(*ref);
-  });
-  return button;
-}
-
 engine::Text& TextAt(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
                      engine::Vector2 size) {
   auto& text = b.Placed(b.Ui<engine::Text>(path, parent), at, size);
@@ -102,7 +91,7 @@ void BuildInventory(SceneBuilder& b, engine::GameObject& canvas, InventoryScreen
     screen.envanterBilgilerText.push_back(
         &TextAt(b, "Bilgiler/Bilgi" + std::to_string(i), panel, {-300 + 100.0f * static_cast<float>(i), -250}, {90, 30}));
   }
-  ButtonAt<engine::GameObject>(b, "EnvanterKapat", panel, {520, 370}, {40, 40}, panel,
+  Clickable<engine::GameObject>(b, "EnvanterKapat", panel, {520, 370}, {40, 40}, panel,
                                [](engine::GameObject& p) { p.SetActive(false); });
   screen.Topresimleri = Pictures("top", 8);
   screen.yelkenResimleri = Pictures("yelken", 2);
@@ -127,13 +116,13 @@ void BuildTransferDialog(SceneBuilder& b, engine::GameObject& canvas, InventoryS
   auto& amount = b.Placed(b.Ui<engine::InputField>("Miktar", dialog), {0, -50}, {120, 30});
   amount.SetTextWithoutNotify("0");
   screen.esyaAktramaSliderText = &amount;
-  ButtonAt<InventoryScreen>(b, "Azalt", dialog, {-110, -50}, {40, 30}, screen,
+  Clickable<InventoryScreen>(b, "Azalt", dialog, {-110, -50}, {40, 30}, screen,
                             [](InventoryScreen& s) { s.EsyaAktarmaSliderArttirAzalt(1); });
-  ButtonAt<InventoryScreen>(b, "Arttir", dialog, {110, -50}, {40, 30}, screen,
+  Clickable<InventoryScreen>(b, "Arttir", dialog, {110, -50}, {40, 30}, screen,
                             [](InventoryScreen& s) { s.EsyaAktarmaSliderArttirAzalt(0); });
-  ButtonAt<InventoryScreen>(b, "Aktar", dialog, {0, -110}, {160, 40}, screen,
+  Clickable<InventoryScreen>(b, "Aktar", dialog, {0, -110}, {160, 40}, screen,
                             [](InventoryScreen& s) { s.ToplariAktar(); });
-  ButtonAt<engine::GameObject>(b, "EsyaAktarmaKapat", dialog, {220, 120}, {40, 40}, dialog,
+  Clickable<engine::GameObject>(b, "EsyaAktarmaKapat", dialog, {220, 120}, {40, 40}, dialog,
                                [](engine::GameObject& d) { d.SetActive(false); });
 }
 
@@ -147,7 +136,7 @@ void BuildActiveItems(SceneBuilder& b, engine::GameObject& canvas, ActiveItemsPa
   }
   panel.aktifOzelItemlerKalanZaman.push_back(&TextAt(b, "ElitPuanGuclendirici", window, {100, -220}, {300, 30}));
   panel.aktifOzelItemlerKristalNimeti = &TextAt(b, "KristalNimet", window, {100, -270}, {300, 30});
-  ButtonAt<engine::GameObject>(b, "AktifItemlerKapat", window, {270, 320}, {40, 40}, window,
+  Clickable<engine::GameObject>(b, "AktifItemlerKapat", window, {270, 320}, {40, 40}, window,
                                [](engine::GameObject& w) { w.SetActive(false); });
 }
 
@@ -196,11 +185,11 @@ void BuildShipScene(SceneBuilder& b) {
   auto& bars = b.Add<ExperienceBars>(gm->gameObject());
 
   // Each button shows its panel and asks for what fills it.
-  ButtonAt<InventoryScreen>(b, "EnvanterButon", canvas, {880, -300}, {100, 40}, screen, [](InventoryScreen& s) {
+  Clickable<InventoryScreen>(b, "EnvanterButon", canvas, {880, -300}, {100, 40}, screen, [](InventoryScreen& s) {
     if (s.envanterMenusu) s.envanterMenusu->SetActive(true);
     s.EnvanterAc();
   });
-  ButtonAt<ActiveItemsPanel>(b, "AktifItemlerButon", canvas, {880, -350}, {100, 40}, active, [](ActiveItemsPanel& p) {
+  Clickable<ActiveItemsPanel>(b, "AktifItemlerButon", canvas, {880, -350}, {100, 40}, active, [](ActiveItemsPanel& p) {
     if (p.aktifItemlerMenusu) p.aktifItemlerMenusu->SetActive(true);
     p.AktifItemleriCek();
   });

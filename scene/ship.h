@@ -8,6 +8,7 @@
 #include "engine/ui_graphics.h"
 #include "engine/ui_selectable.h"
 #include "scene/builder.h"
+#include "scene/screen_parts.h"
 
 namespace game {
 
@@ -15,19 +16,6 @@ class GameManager;
 
 inline constexpr int kActiveItemRows = 10;
 inline constexpr int kMaterialPictures = 17;
-
-// A button with its picture whose click runs `action` on `target` while
-// that lives.
-template <class C, class F>
-engine::Button& Clickable(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,
-                          engine::Vector2 size, C& target, F action) {
-  auto& button = b.Placed(b.Ui<engine::Button>(path, parent), at, size);
-  b.Add<engine::Image>(button.gameObject());
-  button.onClick.AddPersistentListener([ref = engine::Ref<C>(&target), action] {
-    if (ref) action(*ref);
-  });
-  return button;
-}
 
 // A text that a click goes through.
 inline engine::Text& Label(SceneBuilder& b, std::string_view path, engine::GameObject& parent, engine::Vector2 at,

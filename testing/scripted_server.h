@@ -45,6 +45,7 @@ class ScriptedServer {
   void Answer(F handler) {
     server_.OnRequest<M>(std::move(handler));
   }
+  bool Answers(uint16_t callId) const { return server_.Answers(callId); }
   template <auto M, class... A>
   void Reply(net::NetworkBehaviour& on, A&&... args) {
     server_.SendOwnerReply<M>(on, std::forward<A>(args)...);

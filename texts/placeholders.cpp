@@ -63,4 +63,9 @@ std::string FillPlaceholders(int textId, std::string_view text,
   return out;
 }
 
+std::string WithBoldName(int textId, std::string_view text, std::string_view name) {
+  const std::string bold = std::string("<b>").append(name).append("</b>");
+  return FillPlaceholders(textId, text, {{"(Pelvaro)", bold}});
+}
+
 }  // namespace game

@@ -31,4 +31,8 @@ struct PlaceholderValue {
 std::string FillPlaceholders(int textId, std::string_view text,
                              std::initializer_list<PlaceholderValue> values);
 
+// The text of `textId` with its "(Pelvaro)" made `name` in bold: how the
+// reward and sinking lines name a ship.
+std::string WithBoldName(int textId, std::string_view text, std::string_view name);
+
 }  // namespace game

@@ -37,12 +37,30 @@ std::string About() {
          "- sells the event shops for bronze (the event's only while it runs) and the Divod-ori-Zuvur shop\n"
          "  for silver (" + ToText(Wallet::kStartSilver) + " to start) at fixed prices, paid in full or refused; one-time goods once per\n"
          "  account; the consumables among them go to the hotbar amounts;\n"
+         "- serves the Divod-ori-Zuvur pages: damage its ships deal to other players' ships (cannon, rocket,\n"
+         "  Elmo's fire) is the event damage; reward 1 (" + ToText(TeamEventStore::kRewardAmounts[0]) + " silver and pearls) is paid once from " +
+         ToText(TeamEventStore::kGoal) + " damage and\n"
+         "  reward 2 (" + ToText(TeamEventStore::kRewardAmounts[1]) + " of each) once from " + ToText(TeamEventStore::kSecondGoal) +
+         ", a claim not due is answered with code 0; the home page's\n"
+         "  button works while reward 1 is due; every account holds " + ToText(TeamEventStore::kStartChests) +
+         " pirate chests besides the shop's, each giving in\n"
+         "  turn 1500 flame cannonballs, 500 firework cannonballs, 250 silver or 2500 pearls, counted over the\n"
+         "  openings of all accounts, of which the latest " + ToText(static_cast<int32_t>(TeamEventStore::kLatest)) +
+         " are kept; an opening without a chest is not answered;\n"
          "- keeps a daily-login calendar of 30 days per account: one reward per UTC day (1000 gold and 10\n"
          "  flame cannonballs), the 31st claim starting the calendar again; tells the UTC date and time;\n"
          "- runs one daily quest per account at a time, taken for the map level the ship is on: hits on bots\n"
          "  and monsters, bot sinks and monster kills on that level's maps count toward the client scene's\n"
          "  target, and the scene's reward of that level is paid into the wallet; a kind given up or\n"
          "  completed stays closed for 20 hours;\n"
+         "- keeps a season per account: hits on system ships and on monsters, monster kills and the health\n"
+         "  its repair restores count toward the client scene's season quest targets (the other quests\n"
+         "  count nothing yet); each quest completed raises the season level by one, up to 30 (as the\n"
+         "  premium offer does), and opens one more quest; a reward row is claimed in order once the level\n"
+         "  reaches it: the free row k (from 0) pays " + ToText(SeasonState::kFreeGold) + " x (k + 1) gold, the pass row, with the\n"
+         "  season ticket, " + ToText(SeasonState::kPassPearls) + " x (k + 1) pearls and " + ToText(SeasonState::kPassFlameBalls) +
+         " x (k + 1) flame cannonballs; the season ends\n"
+         "  on the last day of the current month (UTC);\n"
          "- keeps a wallet per account while it runs, from " + ToText(Wallet::kStartGold) + " gold (or --start-gold), " +
          ToText(Wallet::kStartPearls) + " pearls, " + ToText(Wallet::kStartCoins) + " Tazmor Coin, " +
          ToText(Wallet::kStartBronze) + " bronze, " + ToText(Wallet::kStartExperience) + " experience (level 2)\n"
@@ -141,6 +159,13 @@ std::string About() {
          "  grade and are built one grade at a time by a leader, co-leader or officer on the map of their\n"
          "  own island; the leader or a co-leader summons the baron once a run per fleet on an own island,\n"
          "  counted down over 60 s (no baron is spawned yet);\n"
+         "- stands a grade 1 tower on the first place of every fleet island of maps 5 to 20, which goes with\n"
+         "  the island to the fleet that claims it, beside the towers built there (a higher grade replaces\n"
+         "  the one on its place); a cannon shot in reach hits a tower for the fixed damage unless it is\n"
+         "  the shooter's own fleet's or an ally's; the tower turns on its attackers (a target keeps it for\n"
+         "  20 shots while alive and in range) and fires back in its range and interval, never taking a\n"
+         "  ship below 1; a tower left alone for 60 s is repaired, a hit one warns its fleet at most every\n"
+         "  180 s, and one at 0 is removed 1.5 s later, its place free again;\n"
          "- takes one help call from the ship's items (10 s apart) and tells only the caller's fleet and\n"
          "  its allies where the caller is.\n"
          "- sells the shipyard's four ships out of the wallet (" + ToText(Ships::kPrices[0]) + " to " +
@@ -168,6 +193,7 @@ std::string About() {
          " event points while the event runs and " + ToText(BoardScores::kKillPoints) + " Divod-ori-Zuvur\n"
          "  points on map " + ToText(BoardScores::kTeamMap) + "; the three boards rank every account by them, and the event's fleet\n"
          "  board ranks the fleets of its accounts by their members' event points; equal points by id.\n"
+         + UnansweredHelp() +
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards\n"
          "or other rules.";
 }

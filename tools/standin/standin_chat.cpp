@@ -27,11 +27,6 @@ using game::Player;
 
 constexpr std::string_view kOfflineAnswer = "Offline";
 
-Player* SignedIn(ChatCalls& on) {
-  Player* player = on.GetComponent<Player>();
-  return player && player->GirisYapildi ? player : nullptr;
-}
-
 // A line the word check refuses is not passed on.
 bool Refused(const ChatState& chat, const Player& from, const std::string& message) {
   const int verdict = game::YasakliKelimeVarmi(chat.words, engine::ToUpper(message, ""));
@@ -64,7 +59,7 @@ ServerGameManager* StandinServer::Manager() const {
 void StandinServer::AnswerChat() {
   server_->Answer<&ChatCalls::SendMessageGlobal>([this](net::NetworkConnection&, ChatCalls& on,
                                                         const std::string& message, const std::string&) {
-    Player* from = SignedIn(on);
+    Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
     if (!from || !manager) return;
     if (message.starts_with("/MOD ") || message.starts_with("/mod ")) {
@@ -78,7 +73,7 @@ void StandinServer::AnswerChat() {
   server_->Answer<&ChatCalls::SendMessagePrivateChat>([this](net::NetworkConnection& sender, ChatCalls& on,
                                                              int32_t to, const std::string& message,
                                                              const std::string&) {
-    Player* from = SignedIn(on);
+    Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
     if (!from || !manager || Refused(*chat_, *from, message)) return;
     net::NetworkConnection* receiver = nullptr;
@@ -98,7 +93,7 @@ void StandinServer::AnswerChat() {
   });
   server_->Answer<&ChatCalls::SendMessageLocal>([this](net::NetworkConnection&, ChatCalls& on,
                                                        const std::string& message, const std::string&) {
-    Player* from = SignedIn(on);
+    Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
     if (!from || !manager || Refused(*chat_, *from, message)) return;
     const engine::Vector3 at = from->transform().position();
@@ -111,7 +106,7 @@ void StandinServer::AnswerChat() {
   });
   server_->Answer<&ChatCalls::SendMessageFilo>([this](net::NetworkConnection&, ChatCalls& on,
                                                       const std::string& message, const std::string&) {
-    Player* from = SignedIn(on);
+    Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
     const int32_t fleet = from ? from->oyuncununklanid.get() : 0;
     if (!from || !manager || fleet == 0 || Refused(*chat_, *from, message)) return;
@@ -125,7 +120,7 @@ void StandinServer::AnswerChat() {
     });
   });
   server_->Answer<&ChatCalls::FiloSohbetiniYukle>([this](net::NetworkConnection&, ChatCalls& on) {
-    Player* from = SignedIn(on);
+    Player* from = SignedInPlayer(on);
     if (!from || from->oyuncununklanid.get() == 0) return;
     std::vector<std::string> messages, names;
     for (const ChatState::Line& line : chat_->fleets[from->oyuncununklanid.get()]) {

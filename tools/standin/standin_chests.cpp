@@ -44,11 +44,6 @@ constexpr Placement kChests[] = {
 };
 constexpr int kSnap = 10;
 
-game::Player* SignedIn(engine::Component& part) {
-  auto* player = part.GetComponent<game::Player>();
-  return player && player->GirisYapildi ? player : nullptr;
-}
-
 }  // namespace
 
 int64_t& ChestState::Held(int32_t playerId) { return held.try_emplace(playerId, kStartHeld).first->second; }
@@ -158,14 +153,14 @@ bool StandinServer::OpenChest(net::NetworkConnection& connection, game::Player& 
 void StandinServer::AnswerCursedCaptain() {
   server_->Answer<&game::ShipCursedCaptain::LanetliKaptanaSandikSayiCekSQL>(
       [this](net::NetworkConnection&, game::ShipCursedCaptain& part) {
-        game::Player* player = SignedIn(part);
+        game::Player* player = SignedInPlayer(part);
         if (!player) return;
         server_->Reply<&game::ShipCursedCaptain::LanetliKaptanaSandikSayiCekSunucuVeriDonus>(
             *player, std::to_string(chests_->Held(player->oyuncununid.get())));
       });
   server_->Answer<&game::ShipCursedCaptain::LanetliKaptanaSandikVerSQL>(
       [this](net::NetworkConnection&, game::ShipCursedCaptain& part, int32_t count) {
-        game::Player* player = SignedIn(part);
+        game::Player* player = SignedInPlayer(part);
         if (!player) return;
         const int32_t id = player->oyuncununid.get();
         int64_t& held = chests_->Held(id);

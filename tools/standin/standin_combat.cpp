@@ -29,6 +29,7 @@ void StandinServer::AnswerCombat() {
     game::Player* shooter = cannon.GetComponent<game::Player>();
     if (!shooter || !shooter->GirisYapildi) return;
     if (Hedef && ShotAtNpc(from, *shooter, *Hedef)) return;
+    if (Hedef && ShotAtTower(*shooter, *Hedef)) return;
     game::Player* target = Hedef ? Hedef->GetComponent<game::Player>() : nullptr;
     if (!target || target == shooter) return;
     if (gulleid < 0 || gulleid >= kAmmunitionKinds) {
@@ -51,6 +52,7 @@ void StandinServer::AnswerCombat() {
     lastShot_[shooter->netId()] = now;
     const int32_t hasar = cannon.HasarVerirkenNegatifOlmasin(Hedef, kCannonDamage);
     Damage(*target, hasar);
+    CountTeamEventDamage(*shooter, hasar);
     engine::Log::Plain(shooter->oyuncuadi.get() + " hits " + target->oyuncuadi.get() + " for " +
                        std::to_string(hasar) + ", " + std::to_string(target->Can.get()) + " left");
     server_->Broadcast<&CannonFire::RpcGulleYarat>(*shooter, Hedef, gulleid, hasar, false, false, false, int32_t{0},

@@ -94,6 +94,7 @@ engine::Routine RepairRoutine::TamirDevam() {
       server_.Reply<&ShipRepair::GemiyiTamireSokVeriSonucu>(*ship, step.healed);
       engine::Log::Plain(ship->oyuncuadi.get() + " repairs " + std::to_string(step.healed) + " (season quest " +
                          std::to_string(kSeasonRepairQuest) + ")");
+      if (healed) healed(*ship, step.healed);
     }
     if (step.stop) {
       TamirBasladiyaDegerAta(false);
@@ -196,7 +197,10 @@ void StandinServer::AnswerDeathAndRepair() {
     Player* ship = part.GetComponent<Player>();
     if (!ship || !ship->GirisYapildi || ship->gemiOlmeDurumu.get() != 0) return;
     auto* repair = part.GetComponent<RepairRoutine>();
-    if (!repair) repair = part.gameObject().AddComponent<RepairRoutine>(*server_);
+    if (!repair) {
+      repair = part.gameObject().AddComponent<RepairRoutine>(*server_);
+      repair->healed = [this](Player& ship, int32_t amount) { CountSeason(ship, kSeasonRepairQuest, amount); };
+    }
     repair->Toggle();
   });
 }

@@ -3,10 +3,15 @@
 // the repair routine and the teleport countdown run on the ship's own
 // object, so that they end with the ship.
 #include <cstdint>
+#include <functional>
 
 #include "engine/component.h"
 #include "engine/maths.h"
 #include "engine/routine.h"
+
+namespace game {
+class Player;
+}
 
 namespace testkit {
 class ScriptedServer;
@@ -22,6 +27,9 @@ class RepairRoutine : public engine::Component {
   void Toggle();
   void Stop();
   bool running() const { return static_cast<bool>(routine_); }
+
+  // Told the health each step restores.
+  std::function<void(game::Player&, int32_t)> healed;
 
  private:
   void TamirBasladiyaDegerAta(bool gelenDeger);

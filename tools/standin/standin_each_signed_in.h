@@ -1,12 +1,18 @@
 #pragma once
-// Every signed-in ship on a ready connection, for the server halves that
-// reach all players.
+// The signed-in ship of a request, and every signed-in ship on a ready
+// connection, for the server halves that reach all players.
 #include "core/player.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
+
+// The ship of the object a request came on, once it has signed in.
+inline game::Player* SignedInPlayer(engine::Component& part) {
+  auto* player = part.GetComponent<game::Player>();
+  return player && player->GirisYapildi ? player : nullptr;
+}
 
 template <class F>
 void StandinServer::EachSignedIn(F each) const {

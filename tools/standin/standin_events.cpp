@@ -21,6 +21,7 @@
 #include "events/token_shops.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -64,11 +65,6 @@ const Good* GoodOf(const Good (&goods)[N], int id) {
     if (g.id == id) return &g;
   }
   return nullptr;
-}
-
-game::Player* SignedIn(engine::Component& part) {
-  auto* player = part.GetComponent<game::Player>();
-  return player && player->GirisYapildi ? player : nullptr;
 }
 
 std::string Flag(int64_t bought) { return bought > 0 ? "1" : "0"; }
@@ -120,7 +116,7 @@ void StandinServer::EventFrame() {
 
 void StandinServer::AnswerEvents() {
   server_->Answer<&SignInRequests::EtkinlikVarmiKontrolEtSQL>([this](net::NetworkConnection&, SignInRequests& ship) {
-    if (game::Player* player = SignedIn(ship)) SendEventFlags(*player);
+    if (game::Player* player = SignedInPlayer(ship)) SendEventFlags(*player);
   });
 }
 
@@ -131,10 +127,10 @@ void StandinServer::AnswerDailyLogin() {
                                                                       int32_t{d.MayClaim(Today()) ? 1 : 0});
   };
   server_->Answer<&SignInRequests::DailyLoginKontrolSunucu>([this, sendState](net::NetworkConnection&, SignInRequests& ship) {
-    if (game::Player* player = SignedIn(ship)) sendState(*player);
+    if (game::Player* player = SignedInPlayer(ship)) sendState(*player);
   });
   server_->Answer<&ShipDailyLogin::DailyLoginOdulAlSunucu>([this](net::NetworkConnection&, ShipDailyLogin& part) {
-    game::Player* player = SignedIn(part);
+    game::Player* player = SignedInPlayer(part);
     if (!player) return;
     const int32_t id = player->oyuncununid.get();
     DailyLoginDays& d = events_->Days(id);
@@ -147,7 +143,7 @@ void StandinServer::AnswerDailyLogin() {
     server_->Reply<&ShipDailyLogin::DailyLoginOdulAlSunucuVeriDonus>(*player);
   });
   server_->Answer<&ShipDailyLogin::SunucuTarihZamanCekSQL>([this](net::NetworkConnection&, ShipDailyLogin& part) {
-    if (game::Player* player = SignedIn(part)) server_->Reply<&ShipDailyLogin::SunucuTarihZamanCekKontrolDonus>(*player, DateText());
+    if (game::Player* player = SignedInPlayer(part)) server_->Reply<&ShipDailyLogin::SunucuTarihZamanCekKontrolDonus>(*player, DateText());
   });
 }
 
@@ -196,13 +192,13 @@ void StandinServer::AnswerTokenShops() {
   };
 
   server_->Answer<&ShipTokenShops::EtkinlikMarketMenusunuGuncelleSQL>([=, this](net::NetworkConnection&, ShipTokenShops& part) {
-    if (game::Player* p = SignedIn(part)) {
+    if (game::Player* p = SignedInPlayer(part)) {
       server_->Reply<&ShipTokenShops::EtkinlikMarketMenusunuGuncelleVeriSonucu>(*p, owned(*p, kEventShop), balance(*p, Currency::Bronze));
     }
   });
   server_->Answer<&ShipTokenShops::EtkinlikOzelMarkettenUrunAlSQL>(
       [=, this](net::NetworkConnection&, ShipTokenShops& part, int32_t paketID, int32_t adet) {
-        game::Player* p = SignedIn(part);
+        game::Player* p = SignedInPlayer(part);
         if (!p) return;
         // The event's shop sells only while the event runs.
         if (!eventRunning_ || !buy(*p, kEventShop, GoodOf(kEventGoods, paketID), adet, Currency::Bronze)) {
@@ -213,14 +209,14 @@ void StandinServer::AnswerTokenShops() {
         server_->Reply<&ShipTokenShops::EtkinlikOzelMarkettenUrunAlDonenVeri>(*p);
       });
   server_->Answer<&ShipTokenShops::FarkliEtkinlikMarketMenusunuGuncelleSQL>([=, this](net::NetworkConnection&, ShipTokenShops& part) {
-    if (game::Player* p = SignedIn(part)) {
+    if (game::Player* p = SignedInPlayer(part)) {
       server_->Reply<&ShipTokenShops::FarkliEtkinlikMarketMenusunuGuncelleVeriSonucu>(*p, owned(*p, kSecondEventShop),
                                                                                     balance(*p, Currency::Bronze));
     }
   });
   server_->Answer<&ShipTokenShops::FarkliEtkinlikOzelMarkettenUrunAlSQL>(
       [=, this](net::NetworkConnection&, ShipTokenShops& part, int32_t paketID, int32_t adet) {
-        game::Player* p = SignedIn(part);
+        game::Player* p = SignedInPlayer(part);
         if (!p) return;
         if (!buy(*p, kSecondEventShop, GoodOf(kSecondEventGoods, paketID), adet, Currency::Bronze)) {
           server_->Reply<&ShipTokenShops::FarkliEtkinlikMarketBildirimGeriDonus>(*p, kTransactionFailed);
@@ -230,14 +226,14 @@ void StandinServer::AnswerTokenShops() {
         server_->Reply<&ShipTokenShops::FarkliEtkinlikOzelMarkettenUrunAlDonenVeri>(*p);
       });
   server_->Answer<&ShipTokenShops::SkullBonesMarketMenusunuGuncelleSQL>([=, this](net::NetworkConnection&, ShipTokenShops& part) {
-    if (game::Player* p = SignedIn(part)) {
+    if (game::Player* p = SignedInPlayer(part)) {
       server_->Reply<&ShipTokenShops::SkullBonesMarketMenusunuGuncelleVeriSonucu>(*p, owned(*p, kSkullBonesShop),
                                                                                 balance(*p, Currency::Silver));
     }
   });
   server_->Answer<&ShipTokenShops::SkullBonesOzelMarkettenUrunAlSQL>(
       [=, this](net::NetworkConnection&, ShipTokenShops& part, int32_t paketID, int32_t adet) {
-        game::Player* p = SignedIn(part);
+        game::Player* p = SignedInPlayer(part);
         if (!p) return;
         const bool paid = buy(*p, kSkullBonesShop, GoodOf(kSkullBonesGoods, paketID), adet, Currency::Silver);
         server_->Reply<&ShipTokenShops::SkullBonesMarketBildirimGeriDonus>(*p, paid ? kTransactionSuccessful : kTransactionFailed);

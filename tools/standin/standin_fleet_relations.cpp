@@ -43,11 +43,6 @@ struct TowerPrice {
 };
 constexpr TowerPrice kTowerPrices[] = {{false, 30000000}, {false, 100000000}, {true, 1000000}};
 
-Player* SignedIn(engine::Component& part) {
-  auto* player = part.GetComponent<Player>();
-  return player && player->GirisYapildi ? player : nullptr;
-}
-
 std::string Text(int64_t n) { return std::to_string(n); }
 
 // "[TAG] Name" per fleet, one a line; "-" for none.
@@ -77,10 +72,10 @@ int IslandOf(const Player& ship) {
 void StandinServer::AnswerDiplomacy() {
   server_->Answer<&game::SignInRequests::KlanDiplomasiOyuncuyaEkleSql>(
       [this](net::NetworkConnection&, game::SignInRequests& part) {
-        if (Player* p = SignedIn(part)) SendAllies(*p);
+        if (Player* p = SignedInPlayer(part)) SendAllies(*p);
       });
   server_->Answer<&ShipFleet::KlanDiplomasiGosterSql>([this](net::NetworkConnection&, ShipFleet& part) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     Fleet* fleet = p ? fleets_->Of(p->oyuncununid.get()) : nullptr;
     if (fleet) {
       server_->Reply<&ShipFleet::KlanDiplomasiGosterDonenVeriSonucu>(*p, Listed(*fleets_, fleet->allies),
@@ -89,7 +84,7 @@ void StandinServer::AnswerDiplomacy() {
   });
   server_->Answer<&ShipFleet::KlanDiplomasiEkleCikarSql>([this](net::NetworkConnection&, ShipFleet& part,
                                                                 const std::string& tag, int32_t code) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     std::vector<int32_t> changed;
     const std::string answer = fleets_->Diplomacy(p->oyuncununid.get(), tag, code, changed);
@@ -97,11 +92,11 @@ void StandinServer::AnswerDiplomacy() {
     server_->Reply<&ShipFleet::KlanDiplomasiEkleDonenVeriSonucu>(*p, answer);
   });
   server_->Answer<&ShipFleet::KlanDiplomasiBasvurularSql>([this](net::NetworkConnection&, ShipFleet& part) {
-    if (Player* p = SignedIn(part)) SendAllianceProposals(*p);
+    if (Player* p = SignedInPlayer(part)) SendAllianceProposals(*p);
   });
   auto decide = [this](bool accept) {
     return [this, accept](net::NetworkConnection&, ShipFleet& part, int32_t proposer) {
-      Player* p = SignedIn(part);
+      Player* p = SignedInPlayer(part);
       if (!p) return;
       const int32_t me = p->oyuncununid.get();
       const Fleet* own = fleets_->Of(me);
@@ -114,7 +109,7 @@ void StandinServer::AnswerDiplomacy() {
   server_->Answer<&ShipFleet::KlanDiplomasiSadeceReddetSql>(decide(false));
   server_->Answer<&ShipFleet::KlanSavasGosterSql>([this](net::NetworkConnection&, ShipFleet& part,
                                                          const std::string& enemyId) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     const Fleet* own = fleets_->Of(p->oyuncununid.get());
     const auto id = engine::ParseInt(enemyId);
@@ -181,13 +176,13 @@ void StandinServer::ClaimIslands() {
 
 void StandinServer::AnswerIslands() {
   server_->Answer<&game::SignInRequests::MiniMapFiloGuncelle>([this](net::NetworkConnection&, game::SignInRequests& part) {
-    if (Player* p = SignedIn(part)) SendIslandOwners(p);
+    if (Player* p = SignedInPlayer(part)) SendIslandOwners(p);
   });
   server_->Answer<&ShipFleet::FiloKulelerGosterSql>([this](net::NetworkConnection&, ShipFleet& part) {
-    if (Player* p = SignedIn(part)) SendTowerPage(*p);
+    if (Player* p = SignedInPlayer(part)) SendTowerPage(*p);
   });
   server_->Answer<&ShipFleet::FiloKulesiDikSql>([this](net::NetworkConnection&, ShipFleet& part, const std::string& which) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     const bool built = BuildTower(*p, which);
     const int island = IslandOf(*p);
@@ -244,7 +239,7 @@ bool StandinServer::BuildTower(Player& ship, const std::string& which) {
 
 void StandinServer::AnswerBaronAndHelpCall() {
   server_->Answer<&ShipFleet::FiloBaronuSayfasiniAcSQL>([this](net::NetworkConnection&, ShipFleet& part) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     const Fleet* fleet = p ? fleets_->Of(p->oyuncununid.get()) : nullptr;
     if (!fleet) return;
     Texts maps;
@@ -256,7 +251,7 @@ void StandinServer::AnswerBaronAndHelpCall() {
     server_->Reply<&ShipFleet::FiloBaronuSayfasiniAcSqldonus>(*p, maps, int32_t{fleet->baronSummoned ? 1 : 0});
   });
   server_->Answer<&ShipFleet::FiloBaronuCagirSQL>([this](net::NetworkConnection&, ShipFleet& part, int32_t map) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     Fleet* fleet = fleets_->Of(p->oyuncununid.get());
     const int island = map - kFirstIslandMap;
@@ -276,7 +271,7 @@ void StandinServer::AnswerBaronAndHelpCall() {
   });
   server_->Answer<&game::CombatNotices::YardimCagrisiGonderSunucu>([this](net::NetworkConnection&,
                                                                          game::CombatNotices& part) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p || !Use(*p, kHelpCallMaterial, kHelpCallCooldown)) return;
     server_->Reply<&game::CombatNotices::YardimCagrisiVeriDonus>(*p, kHelpCallSkill);
     SendHelpCall(*p);
@@ -309,8 +304,8 @@ void StandinServer::SetUpFleetIslands() {
       server_->Broadcast<&game::ChatScreen::DuyuruYazdir>(*manager, text, int32_t{type}, int32_t{number});
     }
   };
-  // The baron and the towers are the NPCs' own objects, which the stand-in
-  // does not spawn yet: it says where they would be.
+  // The baron is the NPCs' own object, which the stand-in does not spawn
+  // yet: it says where it would be.
   islands_->FiloDusmanBaronUret = [](const std::string& name, int map, engine::Vector3 at) {
     engine::Log::Plain(name + " is due on map " + std::to_string(map) + " at " + std::to_string(static_cast<int>(at.x)) +
                        ", " + std::to_string(static_cast<int>(at.y)) + "; the stand-in spawns no baron yet");

@@ -29,11 +29,6 @@ constexpr int32_t kFailed = 118;
 constexpr int32_t kFounded = 282;
 constexpr std::size_t kMostDescription = 500;
 
-Player* SignedIn(engine::Component& part) {
-  auto* player = part.GetComponent<Player>();
-  return player && player->GirisYapildi ? player : nullptr;
-}
-
 std::string Text(int64_t n) { return std::to_string(n); }
 
 bool Leads(int rank) { return rank == 1 || rank == 2; }
@@ -107,10 +102,10 @@ void StandinServer::AnswerFleets() {
 
 void StandinServer::AnswerFleetWindow() {
   server_->Answer<&ShipFleet::KlaniVarmiKontrolEtSql>([this](net::NetworkConnection&, ShipFleet& part) {
-    if (Player* p = SignedIn(part)) SendFleetState(*p);
+    if (Player* p = SignedInPlayer(part)) SendFleetState(*p);
   });
   server_->Answer<&ShipFleet::KlanAraSql>([this](net::NetworkConnection&, ShipFleet& part, int32_t id) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     const Fleet* fleet = fleets_->Find(id);
     server_->Reply<&ShipFleet::Klanarasonuc>(*p, fleet ? fleet->name : std::string(),
@@ -118,14 +113,14 @@ void StandinServer::AnswerFleetWindow() {
                                              int32_t{fleet ? 1 : 0});
   });
   server_->Answer<&ShipFleet::KlanBasvurSql>([this](net::NetworkConnection&, ShipFleet& part, int32_t id) {
-    if (Player* p = SignedIn(part)) {
+    if (Player* p = SignedInPlayer(part)) {
       const int32_t result = fleets_->Apply(p->oyuncununid.get(), p->oyuncuadi.get(), id);
       server_->Reply<&ShipFleet::KlanBasvurDonenVerisonucu>(*p, result, std::string());
     }
   });
   server_->Answer<&ShipFleet::KlanOlusturSql>([this](net::NetworkConnection&, ShipFleet& part,
                                                      const std::string& name, const std::string& tag) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     const int32_t result = fleets_->Found(p->oyuncununid.get(), p->oyuncuadi.get(), name, tag);
     const bool founded = fleets_->Of(p->oyuncununid.get()) && result == kFounded;
@@ -133,7 +128,7 @@ void StandinServer::AnswerFleetWindow() {
     server_->Reply<&ShipFleet::Klankurmadenemesisonucu>(*p, result, founded);
   });
   server_->Answer<&ShipFleet::KlandanCikSql>([this](net::NetworkConnection&, ShipFleet& part) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     const Fleet* fleet = fleets_->Of(p->oyuncununid.get());
     std::vector<int32_t> stay;
@@ -152,7 +147,7 @@ void StandinServer::AnswerFleetWindow() {
 
 void StandinServer::AnswerFleetMembers() {
   server_->Answer<&ShipFleet::KlanIstekGosterSql>([this](net::NetworkConnection&, ShipFleet& part) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     Fleet* fleet = p ? fleets_->Of(p->oyuncununid.get()) : nullptr;
     if (!fleet || !Leads(fleets_->RankOf(p->oyuncununid.get()))) return;
     Texts ids, names, experience;
@@ -166,7 +161,7 @@ void StandinServer::AnswerFleetMembers() {
   });
   auto answerRequest = [this](bool accept) {
     return [this, accept](net::NetworkConnection&, ShipFleet& part, int32_t id) {
-      Player* p = SignedIn(part);
+      Player* p = SignedInPlayer(part);
       if (!p) return;
       const bool done = accept ? fleets_->Accept(p->oyuncununid.get(), id) : fleets_->Reject(p->oyuncununid.get(), id);
       if (done && accept) ShowFleetOn(id);
@@ -176,7 +171,7 @@ void StandinServer::AnswerFleetMembers() {
   server_->Answer<&ShipFleet::KlanaIstekKabulEtSql>(answerRequest(true));
   server_->Answer<&ShipFleet::KlanaIstekReddetSql>(answerRequest(false));
   server_->Answer<&ShipFleet::KlanUyeGosterSql>([this](net::NetworkConnection&, ShipFleet& part, int32_t page) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     Fleet* fleet = p ? fleets_->Of(p->oyuncununid.get()) : nullptr;
     if (!fleet || page < 0) return;
     Texts ids, names, experience, ranks;
@@ -193,7 +188,7 @@ void StandinServer::AnswerFleetMembers() {
   });
   auto answerRank = [this](bool (FleetStore::*change)(int32_t, int32_t)) {
     return [this, change](net::NetworkConnection&, ShipFleet& part, int32_t id) {
-      Player* p = SignedIn(part);
+      Player* p = SignedInPlayer(part);
       if (!p) return;
       ((*fleets_).*change)(p->oyuncununid.get(), id);
       server_->Reply<&ShipFleet::KlandakiUyelereIslemYapildi>(*p);
@@ -202,7 +197,7 @@ void StandinServer::AnswerFleetMembers() {
   server_->Answer<&ShipFleet::KlanUyeRutbeSql>(answerRank(&FleetStore::ToggleCoLeader));
   server_->Answer<&ShipFleet::KlanUyeSubayRutbeYukseltSql>(answerRank(&FleetStore::ToggleOfficer));
   server_->Answer<&ShipFleet::KlandanUyeAtSql>([this](net::NetworkConnection&, ShipFleet& part, const std::string& text) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     const auto id = engine::ParseInt(text);
     if (!p) return;
     if (id && fleets_->Kick(p->oyuncununid.get(), *id)) {
@@ -214,14 +209,14 @@ void StandinServer::AnswerFleetMembers() {
     server_->Reply<&ShipFleet::KlandakiUyelereIslemYapildi>(*p);
   });
   server_->Answer<&ShipFleet::KlanLiderlikAktar>([this](net::NetworkConnection&, ShipFleet& part, int32_t id) {
-    if (Player* p = SignedIn(part)) Notice(*p, fleets_->HandLeadership(p->oyuncununid.get(), id));
+    if (Player* p = SignedInPlayer(part)) Notice(*p, fleets_->HandLeadership(p->oyuncununid.get(), id));
   });
 }
 
 void StandinServer::AnswerFleetTreasury() {
   auto deposit = [this](Currency currency) {
     return [this, currency](net::NetworkConnection&, ShipFleet& part, int32_t amount) {
-      Player* p = SignedIn(part);
+      Player* p = SignedInPlayer(part);
       if (!p) return;
       const int32_t me = p->oyuncununid.get();
       Fleet* fleet = fleets_->Of(me);
@@ -237,7 +232,7 @@ void StandinServer::AnswerFleetTreasury() {
   server_->Answer<&ShipFleet::KlanKasayaElmasYatirSql>(deposit(Currency::Pearls));
   server_->Answer<&ShipFleet::KlanDostunaParaGonderSql>([this](net::NetworkConnection&, ShipFleet& part, int32_t to,
                                                                int32_t amount) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     Fleet* fleet = fleets_->Of(p->oyuncununid.get());
     const FleetMember* member = fleet ? fleet->Member(to) : nullptr;
@@ -251,7 +246,7 @@ void StandinServer::AnswerFleetTreasury() {
     Notice(*p, done);
   });
   server_->Answer<&ShipFleet::KlanDefterGosterSql>([this](net::NetworkConnection&, ShipFleet& part) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     Fleet* fleet = p ? fleets_->Of(p->oyuncununid.get()) : nullptr;
     if (!fleet) return;
     Texts kinds, amounts, actors, targets, times;
@@ -266,7 +261,7 @@ void StandinServer::AnswerFleetTreasury() {
   });
   server_->Answer<&ShipFleet::KlanAciklamaKaydetSql>([this](net::NetworkConnection&, ShipFleet& part,
                                                             const std::string& text) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     Fleet* fleet = fleets_->Of(p->oyuncununid.get());
     const bool done = fleet && Leads(fleets_->RankOf(p->oyuncununid.get())) && text.size() <= kMostDescription;
@@ -274,7 +269,7 @@ void StandinServer::AnswerFleetTreasury() {
     Notice(*p, done);
   });
   server_->Answer<&ShipFleet::KlanResimGuncelleSql>([this](net::NetworkConnection&, ShipFleet& part, int32_t id) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     Fleet* fleet = fleets_->Of(p->oyuncununid.get());
     const bool done = fleet && fleets_->RankOf(p->oyuncununid.get()) == 1 && id >= 0 && id < game::kFleetPictures;
@@ -282,7 +277,7 @@ void StandinServer::AnswerFleetTreasury() {
     Notice(*p, done);
   });
   server_->Answer<&ShipFleet::FiloVergiGuncelleSql>([this](net::NetworkConnection&, ShipFleet& part, int32_t tax) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     Fleet* fleet = fleets_->Of(p->oyuncununid.get());
     const bool done = fleet && fleets_->RankOf(p->oyuncununid.get()) == 1 && tax >= 0 && tax <= game::kFleetTaxMost;
@@ -291,7 +286,7 @@ void StandinServer::AnswerFleetTreasury() {
   });
   server_->Answer<&ShipFleet::KlanAdTagGuncelleSQL>([this](net::NetworkConnection&, ShipFleet& part,
                                                            const std::string& name, const std::string& tag) {
-    Player* p = SignedIn(part);
+    Player* p = SignedInPlayer(part);
     if (!p) return;
     const bool done = fleets_->Rename(p->oyuncununid.get(), name, tag);
     const Fleet* fleet = fleets_->Of(p->oyuncununid.get());

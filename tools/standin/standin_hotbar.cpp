@@ -64,6 +64,7 @@ game::Player* StandinServer::ShotTarget(const game::Player& shooter, const engin
 int32_t StandinServer::Hit(game::Player& shooter, game::Player& target, int32_t damage, std::string_view what) {
   const int32_t hasar = std::min(damage, target.Can.get());
   target.Can.Set(target.Can.get() - hasar);
+  CountTeamEventDamage(shooter, hasar);
   engine::Log::Plain(shooter.oyuncuadi.get() + "'s " + std::string(what) + " hits " + target.oyuncuadi.get() + " for " +
                      std::to_string(hasar) + ", " + std::to_string(target.Can.get()) + " left");
   return hasar;

@@ -20,6 +20,7 @@
 #include "net/network_connection.h"
 #include "ship/ship_models.h"
 #include "tools/standin/standin_chat.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -29,11 +30,6 @@ constexpr int32_t kTransactionSuccessful = 117;
 constexpr int32_t kTransactionFailed = 118;
 constexpr int32_t kReloadOwnShips = 1, kReloadMarket = 2;
 constexpr int kRoundMinutes = game::AuctionScreen::kRoundMinutes;
-
-game::Player* SignedIn(engine::Component& part) {
-  auto* player = part.GetComponent<game::Player>();
-  return player && player->GirisYapildi ? player : nullptr;
-}
 
 bool BlackMarketModel(int32_t model) {
   for (int entry = 0; entry < game::kSpecialShipEntries; ++entry) {
@@ -72,11 +68,11 @@ void StandinServer::SendAuction(game::Player& player) {
 
 void StandinServer::AnswerAuction() {
   server_->Answer<&game::ShipAuction::IhaleMenuYenileSQL>([this](net::NetworkConnection&, game::ShipAuction& part) {
-    if (game::Player* player = SignedIn(part)) SendAuction(*player);
+    if (game::Player* player = SignedInPlayer(part)) SendAuction(*player);
   });
   server_->Answer<&game::ShipAuction::IhaleEsyaTeklifVerSQL>([this](net::NetworkConnection&, game::ShipAuction& part,
                                                                     int32_t gelenMiktar, int32_t hangiUrun) {
-    game::Player* player = SignedIn(part);
+    game::Player* player = SignedInPlayer(part);
     if (!player) return;
     AuctionRound& round = markets_->auction;
     const int32_t id = player->oyuncununid.get();
@@ -146,11 +142,11 @@ void StandinServer::AnswerBlackMarket() {
     server_->Reply<&ShipBlackMarket::KaraBorsaSQLVeriDonus>(player, done ? kTransactionSuccessful : kTransactionFailed, reload);
   };
   server_->Answer<&ShipBlackMarket::KaraBorsaElimizdekinleriGosterSQL>([this](net::NetworkConnection&, ShipBlackMarket& part) {
-    if (game::Player* player = SignedIn(part)) SendOwnSpecialShips(*player);
+    if (game::Player* player = SignedInPlayer(part)) SendOwnSpecialShips(*player);
   });
   server_->Answer<&ShipBlackMarket::KaraBorsayaEsyayiKoy>([this, result](net::NetworkConnection&, ShipBlackMarket& part,
                                                                          int32_t gelenMiktar, int32_t gelenUrun) {
-    game::Player* player = SignedIn(part);
+    game::Player* player = SignedInPlayer(part);
     if (!player) return;
     const int32_t id = player->oyuncununid.get();
     Ships& s = ships_->Of(id);
@@ -166,7 +162,7 @@ void StandinServer::AnswerBlackMarket() {
     result(*player, listable, kReloadOwnShips);
   });
   server_->Answer<&ShipBlackMarket::KaraBorsadanEsyayiKaldirSQL>([this, result](net::NetworkConnection&, ShipBlackMarket& part) {
-    game::Player* player = SignedIn(part);
+    game::Player* player = SignedInPlayer(part);
     if (!player) return;
     auto& listings = markets_->blackMarket.bySeller;
     const auto listing = listings.find(player->oyuncununid.get());
@@ -178,7 +174,7 @@ void StandinServer::AnswerBlackMarket() {
     result(*player, found, kReloadOwnShips);
   });
   server_->Answer<&ShipBlackMarket::KaraBorsaMarketAcSQL>([this](net::NetworkConnection&, ShipBlackMarket& part) {
-    game::Player* player = SignedIn(part);
+    game::Player* player = SignedInPlayer(part);
     if (!player) return;
     std::vector<int32_t> sellers, models, prices;
     std::vector<std::string> names;
@@ -195,7 +191,7 @@ void StandinServer::AnswerBlackMarket() {
   server_->Answer<&ShipBlackMarket::KaraBorsaMarkketenSatinAlSunucuSQL>([this, result](net::NetworkConnection&,
                                                                                        ShipBlackMarket& part,
                                                                                        int32_t gelenTalep) {
-    game::Player* buyer = SignedIn(part);
+    game::Player* buyer = SignedInPlayer(part);
     if (!buyer) return;
     const int32_t id = buyer->oyuncununid.get();
     // The wire names only the seller: what is sold must be what was shown.
@@ -232,11 +228,11 @@ void StandinServer::AnswerCountryShips() {
         player, owned, static_cast<int32_t>(std::min<int64_t>(bronze, std::numeric_limits<int32_t>::max())));
   };
   server_->Answer<&ShipCountryShips::CountryShipsGosterSQL>([send](net::NetworkConnection&, ShipCountryShips& part) {
-    if (game::Player* player = SignedIn(part)) send(*player);
+    if (game::Player* player = SignedInPlayer(part)) send(*player);
   });
   server_->Answer<&ShipCountryShips::CountryShipMarkettenUrunAlSQL>([this](net::NetworkConnection&, ShipCountryShips& part,
                                                                            int32_t paketID) {
-    game::Player* player = SignedIn(part);
+    game::Player* player = SignedInPlayer(part);
     if (!player) return;
     const int32_t id = player->oyuncununid.get();
     Ships& s = ships_->Of(id);

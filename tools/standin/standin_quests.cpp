@@ -16,6 +16,7 @@
 #include "sailing/map_layout.h"
 #include "scene/quests.h"
 #include "ship/levels.h"
+#include "tools/standin/standin_each_signed_in.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -27,11 +28,6 @@ using game::ShipDailyQuests;
 constexpr double kMinute = 60;
 // What a kind that never closed reports: a day, open.
 constexpr int32_t kNeverClosed = 1440;
-
-game::Player* SignedIn(engine::Component& part) {
-  auto* player = part.GetComponent<game::Player>();
-  return player && player->GirisYapildi ? player : nullptr;
-}
 
 }  // namespace
 
@@ -54,6 +50,7 @@ void StandinServer::SendQuestInfo(game::Player& player, int32_t shown) {
 }
 
 void StandinServer::CountDailyQuest(game::Player& player, int kind, int64_t amount) {
+  SeasonSeesDailyKind(player, kind, amount);
   DailyQuestState& q = events_->Quest(player.oyuncununid.get());
   if (q.running != kind || game::GetHarita(player.harita.get()) != q.level) return;
   const auto at = static_cast<size_t>(q.level - 1);
@@ -82,11 +79,11 @@ void StandinServer::AnswerQuestTracker() {
   const std::vector<int32_t> none(game::QuestTracker::kTasks, 0);
   server_->Answer<&game::ShipQuestTracker::KorsanSinaviGorevBilgiGosterSQL>(
       [this, level, none](net::NetworkConnection&, game::ShipQuestTracker& part) {
-        if (game::Player* p = SignedIn(part)) server_->Reply<&game::ShipQuestTracker::GorevBilgiGosterDonenVeriSonucu>(*p, none, level(*p));
+        if (game::Player* p = SignedInPlayer(part)) server_->Reply<&game::ShipQuestTracker::GorevBilgiGosterDonenVeriSonucu>(*p, none, level(*p));
       });
   server_->Answer<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterSQL>(
       [this, level, none](net::NetworkConnection&, game::ShipQuestTracker& part) {
-        game::Player* p = SignedIn(part);
+        game::Player* p = SignedInPlayer(part);
         if (!p) return;
         const DailyQuestState& q = events_->Quest(p->oyuncununid.get());
         server_->Reply<&game::ShipQuestTracker::KenarMenuGorevBilgiGosterDonenVeriSonucu>(*p, none, level(*p), q.running, q.level,
@@ -98,10 +95,10 @@ void StandinServer::AnswerDailyQuests() {
   AnswerQuestTracker();
   server_->Answer<&ShipDailyQuests::GunlukGorevlerBilgiGosterSQL>(
       [this](net::NetworkConnection&, ShipDailyQuests& part, int32_t kind) {
-        if (game::Player* p = SignedIn(part)) SendQuestInfo(*p, kind);
+        if (game::Player* p = SignedInPlayer(part)) SendQuestInfo(*p, kind);
       });
   server_->Answer<&ShipDailyQuests::GunlukGorevBaslatSQL>([this](net::NetworkConnection&, ShipDailyQuests& part, int32_t kind) {
-    game::Player* p = SignedIn(part);
+    game::Player* p = SignedInPlayer(part);
     if (!p) return;
     DailyQuestState& q = events_->Quest(p->oyuncununid.get());
     const bool known = kind >= 0 && kind < DailyQuests::kKinds;
@@ -111,7 +108,7 @@ void StandinServer::AnswerDailyQuests() {
     SendQuestInfo(*p, kind);
   });
   server_->Answer<&ShipDailyQuests::GunlukGorevVazgecSQL>([this](net::NetworkConnection&, ShipDailyQuests& part, int32_t kind) {
-    game::Player* p = SignedIn(part);
+    game::Player* p = SignedInPlayer(part);
     if (!p) return;
     DailyQuestState& q = events_->Quest(p->oyuncununid.get());
     if (q.running >= 0 && q.running == kind) {

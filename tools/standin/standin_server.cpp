@@ -61,17 +61,21 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerMarkets();
   AnswerFleets();
   SetUpFleetIslands();
+  SetUpFleetTowers();
   AnswerTimedEvents();
+  AnswerEventPages();
   AnswerCursedCaptain();
   AnswerProgression();
   AnswerSocial();
   AnswerBoards();
+  AnswerSeason();
 }
 
 bool StandinServer::Start() {
   if (!server_->server().Start()) return false;
   SpawnNpcs();
   SpawnChests();
+  RaiseIslandTowers();
   return true;
 }
 
@@ -83,6 +87,7 @@ void StandinServer::Frame(double dt) {
   NpcFrame();
   AuctionFrame();
   ClaimIslands();
+  TowerFrame();
   EventFrame();
   ChestFrame();
   server_->Frame(dt);

@@ -11,6 +11,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,13 @@
 #include "tools/standin/standin_chat.h"
 #include "tools/standin/standin_fleet_store.h"
 #include "tools/standin/standin_events.h"
+#include "tools/standin/standin_event_pages.h"
 #include "tools/standin/standin_chests.h"
 #include "tools/standin/standin_wallet.h"
 #include "tools/standin/standin_inventory.h"
 #include "tools/standin/standin_markets.h"
 #include "tools/standin/standin_progression.h"
+#include "tools/standin/standin_season.h"
 #include "tools/standin/standin_shipyard.h"
 #include "tools/standin/standin_social.h"
 
@@ -43,6 +46,7 @@ class Tilemap;
 }  // namespace engine
 
 namespace game {
+class FiloKuleSaldiri;
 class FleetIslandsServer;
 class NpcController;
 class Player;
@@ -58,6 +62,13 @@ struct Listen {
 
 // What the stand-in answers and with which values, for its --help.
 std::string About();
+// The requests it takes and drops, grouped by why.
+struct UnansweredGroup {
+  std::string_view why;
+  std::vector<std::string_view> requests;
+};
+std::span<const UnansweredGroup> UnansweredRequests();
+std::string UnansweredHelp();
 
 class StandinServer {
  public:
@@ -174,6 +185,8 @@ class StandinServer {
   // the fleets the event's fleet board ranks.
   BoardScores& boards() { return *boards_; }
   FleetStore& fleets() { return *fleets_; }
+  // The Divod-ori-Zuvur pages' damage, rewards and pirate chests.
+  TeamEventStore& teamEvent() { return *teamEvent_; }
   // The health every boss starts with (0: its class's own); before Start.
   void SetBossHealth(int32_t health) { bossHealth_ = health; }
   // A boss comes back this long after it was removed.
@@ -305,6 +318,13 @@ class StandinServer {
   void AnswerIslands();
   void AnswerBaronAndHelpCall();
   void SetUpFleetIslands();
+  // The fleet towers (standin_towers.cpp).
+  void SetUpFleetTowers();
+  void RaiseIslandTowers();
+  void RemoveTower(game::FiloKuleSaldiri& tower);
+  // A cannon shot at a fleet tower; false when the target is no tower.
+  bool ShotAtTower(game::Player& shooter, engine::GameObject& target);
+  void TowerFrame();
   game::Player* ShipOf(int32_t playerId) const;
   // Writes the account's fleet tag and id on its ship, and its allies.
   void ShowFleetOn(int32_t playerId);
@@ -326,6 +346,10 @@ class StandinServer {
   void AnswerTokenShops();
   void SendEventFlags(game::Player& player);
   void EventFrame();
+  // The Divod-ori-Zuvur event's pages (standin_event_pages.cpp).
+  void AnswerEventPages();
+  void CountTeamEventDamage(const game::Player& shooter, int32_t hasar);
+  int64_t PirateChestsOf(int32_t playerId);
   template <class Each>
   void ForEachSignedIn(Each each);
   // The daily quests (standin_quests.cpp); kinds are counted by the hits,
@@ -335,6 +359,13 @@ class StandinServer {
   void SendQuestInfo(game::Player& player, int32_t shown);
   int32_t QuestMinutes(const DailyQuestState& q, int kind) const;
   void CountDailyQuest(game::Player& player, int kind, int64_t amount);
+  // The season (standin_season.cpp): quests counted from what the daily
+  // quests and the repair see, the two tracks' claims.
+  void AnswerSeason();
+  void SeasonSeesDailyKind(game::Player& player, int kind, int64_t amount);
+  void CountSeason(game::Player& player, int quest, int64_t amount);
+  void SendSeasonProgress(game::Player& player);
+  void ClaimSeasonRow(game::Player& player, int32_t row, bool pass);
   // Skills, talents, the bone deck and crew, the blacksmith
   // (standin_progression.cpp).
   void AnswerProgression();
@@ -408,10 +439,12 @@ class StandinServer {
   game::FleetIslandsServer* islands_ = nullptr;
   std::unique_ptr<EventStore> events_ = std::make_unique<EventStore>();
   bool eventRunning_ = false;
+  std::unique_ptr<TeamEventStore> teamEvent_ = std::make_unique<TeamEventStore>();
   std::unique_ptr<ChestState> chests_ = std::make_unique<ChestState>();
   std::unique_ptr<ProgressionStore> progression_ = std::make_unique<ProgressionStore>();
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
   std::unique_ptr<BoardScores> boards_ = std::make_unique<BoardScores>();
+  std::unique_ptr<SeasonStore> seasons_ = std::make_unique<SeasonStore>();
 };
 
 }  // namespace standin
