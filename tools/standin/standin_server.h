@@ -6,6 +6,7 @@
 // answer to with fixed values, runs the safe quit's countdown and sails a
 // ship to the cell its click asks for. It decides nothing else.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -181,8 +182,8 @@ class StandinServer {
   // A boss of BossRewardKind 1 to 10 on `map`, beside the map admiral of
   // map 1 that is always there; before Start. False for an unknown kind.
   bool AddBoss(int kind, int map);
-  // The event, season and Divod-ori-Zuvur points of every account, and
-  // the fleets the event's fleet board ranks.
+  // The event and season points of every account, and the fleets the
+  // event's fleet board ranks.
   BoardScores& boards() { return *boards_; }
   FleetStore& fleets() { return *fleets_; }
   // The Divod-ori-Zuvur pages' damage, rewards and pirate chests.
@@ -380,7 +381,8 @@ class StandinServer {
   // The event, season and Divod-ori-Zuvur boards (standin_boards.cpp).
   void AnswerBoards();
   void CountBoardKill(const game::Player& shooter);
-  std::vector<BoardEntry> PlayerBoardEntries(int64_t BoardScores::Scores::*score);
+  // Every account with the score `score` gives its player id.
+  std::vector<BoardEntry> PlayerBoardEntries(const std::function<int64_t(int32_t)>& score);
   std::vector<BoardEntry> FleetBoardEntries();
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
