@@ -42,7 +42,7 @@ struct Values {
 
   Values() {
     for (int i = 0; i < 100; ++i) {
-      names.push_back("p" + std::to_string(i + 1));
+      names.push_back(std::string("p").append(std::to_string(i + 1)));
       ids.push_back(500 + i);
     }
   }
