@@ -14,16 +14,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/end_to_end_sailing.h"
+#include "app/end_to_end_steps.h"
 #include "app/test_process.h"
 
 namespace app {
-
-using namespace std::chrono_literals;
-
-constexpr auto kWait = 20s;
-constexpr auto kSafeQuit = 25s;
 
 // What the client printed, when the test fails.
 struct ShowOnFailure {
@@ -34,7 +32,7 @@ struct ShowOnFailure {
   }
 };
 
-class EndToEndTest : public testing::Test {
+class EndToEndTest : public testing::Test, protected EndToEndSailing {
  protected:
   EndToEndTest() {
     dir = std::filesystem::temp_directory_path() / ("naval-e2e-" + std::to_string(getpid()));
@@ -86,45 +84,6 @@ class EndToEndTest : public testing::Test {
     EXPECT_EQ(standin->WaitForExit(kWait), 0);
   }
 
-  // Whether the camera has come to rest at `where` ("x, y"), as printed so
-  // far or from now on: a click made while it still glides towards the ship
-  // after the sign-in may land elsewhere.
-  static bool CameraAt(ChildProcess& client, const std::string& where) {
-    const std::string line = "camera: " + where;
-    for (const std::string& printed : client.lines()) {
-      if (printed == line) return true;
-    }
-    return client.WaitForLine(line, kWait).has_value();
-  }
-
-  // The first line from now on that holds every one of `parts`.
-  static bool WaitForLineWith(ChildProcess& client, const std::vector<std::string>& parts) {
-    const auto found = client.WaitForLine(
-        [&](const std::string& line) {
-          for (const std::string& part : parts) {
-            if (line.find(part) == std::string::npos) return false;
-          }
-          return true;
-        },
-        kWait);
-    return found.has_value();
-  }
-
-  // Types the command again while the client answers with `notYet`, until
-  // it prints `done`; false when neither comes in time, or after a hundred
-  // tries.
-  static bool Repeat(ChildProcess& client, const std::string& command, const std::string& done,
-                     const std::string& notYet) {
-    for (int tries = 0; tries < 100; ++tries) {
-      client.WriteLine(command);
-      const auto answer = client.WaitForLine(
-          [&](const std::string& line) { return line == done || line.find(notYet) != std::string::npos; }, kWait);
-      if (!answer) return false;
-      if (*answer == done) return true;
-    }
-    return false;
-  }
-
   // A client on its own settings file (by default one named after the
   // account), signed in from the login form.
   std::unique_ptr<ChildProcess> Join(const std::string& port, const std::string& name, const std::string& password,
@@ -134,77 +93,61 @@ class EndToEndTest : public testing::Test {
         NAVAL_CLIENT_PATH, "--config", config, "--port", port, "--settings", (dir / settings).string(), "--script"});
     EXPECT_TRUE(client->WaitForLine("screen: login", kWait));
     EXPECT_TRUE(client->WaitForLine("ship: ", kWait));
-    client->WriteLine("type KullaniciAdiText " + name);
-    client->WriteLine("type SifreText " + password);
-    EXPECT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+    EXPECT_TRUE(SignIn(*client, name, password));
     return client;
   }
 
-  // Opens the market until its header shows the gold, then closes it.
-  static bool ShowsGold(ChildProcess& client, const std::string& amount) {
-    client.WriteLine("press MarketButon");
-    const bool shown = Repeat(client, "look MarketAltin", "text MarketAltin: " + amount, "text MarketAltin: ");
-    client.WriteLine("press Market/Kapat");
-    return shown;
+  struct Account {
+    std::string name;
+    std::string password;
+  };
+  // The opening of the tests with several players: their accounts, the
+  // server on free ports with `options`, and a client signed in for each,
+  // in that order. The fixture keeps the clients and shows what they
+  // printed when the test fails; a step that fails is a failure of the
+  // test, which the caller checks (ASSERT_FALSE(HasFailure())) before it
+  // uses them.
+  std::vector<ChildProcess*> Players(const std::vector<Account>& crew, const std::vector<std::string>& options = {}) {
+    for (const Account& a : crew) AddAccount(a.name, a.password);
+    const int udp = StartServer(options);
+    if (udp <= 0) {
+      ADD_FAILURE() << "the stand-in server did not start";
+      return std::vector<ChildProcess*>(crew.size(), nullptr);
+    }
+    std::vector<ChildProcess*> clients;
+    for (const Account& a : crew) {
+      players.push_back({a.name, Join(std::to_string(udp), a.name, Quoted(a.password))});
+      clients.push_back(players.back().client.get());
+    }
+    return clients;
+  }
+  std::pair<ChildProcess*, ChildProcess*> TwoPlayers(const Account& first, const Account& second,
+                                                     const std::vector<std::string>& options = {}) {
+    const std::vector<ChildProcess*> two = Players({first, second}, options);
+    return {two[0], two[1]};
+  }
+  // Every player quits, then the server stops.
+  void QuitAll() {
+    for (Sailor& p : players) EXPECT_TRUE(Quit(*p.client)) << p.name;
+    StopServer();
   }
 
-  // Looks at an object again until the line shows in what it prints; each
-  // look is followed by one of the inventory's title, which ends it.
-  static bool LookFor(ChildProcess& client, const std::string& object, const std::string& line) {
-    return LookUntil(client, object, [&](const std::string& l) { return l == line; });
-  }
-  // The same, for a line that ends with `ending`: the name a look prints
-  // is as long as it must be to be unique among what is shown.
-  static bool LookForEnding(ChildProcess& client, const std::string& object, const std::string& ending) {
-    return LookUntil(client, object, [&](const std::string& l) { return l.ends_with(ending); });
-  }
-  template <class Wanted>
-  static bool LookUntil(ChildProcess& client, const std::string& object, const Wanted& wanted) {
-    // The title's look ends the round whether the inventory is open or not.
-    auto end = [](const std::string& l) {
-      return l == "text DepoBaslik: Depot" || l.ends_with("'DepoBaslik' is not on the screen");
-    };
-    for (int round = 0; round < 200; ++round) {
-      client.WriteLine("look " + object);
-      client.WriteLine("look DepoBaslik");
-      const auto got = client.WaitForLine([&](const std::string& l) { return wanted(l) || end(l); }, kWait);
-      if (!got) return false;
-      if (!end(*got)) return true;
+  void TearDown() override {
+    if (!HasFailure()) return;
+    for (const Sailor& p : players) {
+      for (const std::string& line : p.client->lines()) std::cerr << p.name << ": " << line << '\n';
     }
-    return false;
-  }
-
-  // The mate, at the start point of map 3 beside the captain, moves off
-  // and sinks it with two shots (2000 health); the captain revives, takes
-  // one more hit and repairs 2 % of 2000 once the hit is 5 s old. A press
-  // that comes too soon is ended by the server at its first tick, so it is
-  // pressed again.
-  static void SinkReviveAndRepair(ChildProcess& captain, ChildProcess& mate) {
-    ASSERT_TRUE(Repeat(mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
-    ASSERT_TRUE(mate.WaitForLine("ship: 13562, 1512", kWait));
-    ASSERT_TRUE(Repeat(mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
-    mate.WriteLine("key Q");
-    ASSERT_TRUE(captain.WaitForLine("health: 0/2000", kWait));
-    ASSERT_TRUE(captain.WaitForLine("death screen: 9", kWait));
-    ASSERT_TRUE(captain.WaitForLine("death screen: 8", kWait));
-    captain.WriteLine("press GeriDogButon");
-    ASSERT_TRUE(captain.WaitForLine("health: 2000/2000", kWait));
-    ASSERT_TRUE(captain.WaitForLine("death screen: -", kWait));
-    ASSERT_TRUE(Repeat(mate, "click-world 13500 1500", "target health: 2000/2000", "off the screen"));
-    ASSERT_TRUE(captain.WaitForLine("health: 1000/2000", kWait));
-    mate.WriteLine("key E");
-    bool healed = false;
-    for (int press = 0; press < 3 && !healed; ++press) {
-      captain.WriteLine("press TamirButon");
-      healed = captain.WaitForLine("health: 1040/2000", 6s).has_value();
-    }
-    ASSERT_TRUE(healed);
   }
 
   std::filesystem::path dir;
   std::string config;
   std::string accounts;
   std::optional<ChildProcess> standin;
+  struct Sailor {
+    std::string name;
+    std::unique_ptr<ChildProcess> client;
+  };
+  std::vector<Sailor> players;
 };
 
 }  // namespace app

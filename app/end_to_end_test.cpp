@@ -103,23 +103,11 @@ TEST_F(EndToEndTest, OptionsAndADropDownAreRememberedAfterASafeQuitAndARestart) 
 // picks the other by a click, attacks by key, and both see the balls land,
 // the damage texts and the health change.
 TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
-  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
-                       "--tcp-port", "0", "--map", "3"});
-  ASSERT_TRUE(server.started());
-  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
-  const auto captain = Join(port, "captain", "sea salt");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = Join(port, "mate", "sea dog");
-  const ShowOnFailure showMate{*mate};
+  const auto [captain, mate] = TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"}, {"--map", "3"});
   ASSERT_FALSE(HasFailure());
 
   // Both start at map 3's (13500, 1500); the mate sails off a little way.
-  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
-  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+  ASSERT_TRUE(SailAside(*mate, {13500, 1500}));
 
   // The shooter picks the other ship by a click and attacks; the health
   // changes as the server hits, and the text shows as the ball lands.
@@ -134,12 +122,7 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
   fire(*captain, "13562 1512", *mate, "mate");
   fire(*mate, "13500 1500", *captain, "captain");
 
-  for (ChildProcess* client : {captain.get(), mate.get()}) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
-  server.Signal(SIGTERM);
-  EXPECT_EQ(server.WaitForExit(kWait), 0);
+  QuitAll();
 }
 
 // The stand-in's NPCs sail near the start; the player picks the turtle by a
@@ -181,77 +164,44 @@ TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
 // a private line only its two parties. Fleet lines need a fleet, which the
 // fleets' own end-to-end test forms.
 TEST_F(EndToEndTest, ThreeClientsChatInGeneralAndPrivate) {
-  for (const char* name : {"alice", "bob", "carol"}) AddAccount(name, "pass " + std::string(name));
-  const int udp = StartServer();
-  ASSERT_GT(udp, 0);
-  const std::string port = std::to_string(udp);
-  const auto alice = Join(port, "alice", "\"pass alice\"");
-  const ShowOnFailure showAlice{*alice};
-  const auto bob = Join(port, "bob", "\"pass bob\"");
-  const ShowOnFailure showBob{*bob};
-  const auto carol = Join(port, "carol", "\"pass carol\"");
-  const ShowOnFailure showCarol{*carol};
+  const std::vector<ChildProcess*> everyone =
+      Players({{"alice", "pass alice"}, {"bob", "pass bob"}, {"carol", "pass carol"}});
   ASSERT_FALSE(HasFailure());
-  const std::vector<ChildProcess*> everyone{alice.get(), bob.get(), carol.get()};
+  ChildProcess* alice = everyone[0];
+  ChildProcess* bob = everyone[1];
+  ChildProcess* carol = everyone[2];
   for (ChildProcess* client : everyone) {
     client->WriteLine("press SohbetButonu");
     ASSERT_TRUE(client->WaitForLine("chat: If you want to talk to the players privately", kWait));
   }
-  auto say = [](ChildProcess& client, const std::string& line) {
-    client.WriteLine("type SohbetGiris \"" + line + "\"");
-    client.WriteLine("press SohbetGonder");
-  };
-
-  say(*alice, "hello <b>all</b>");
+  Say(*alice, "hello <b>all</b>");
   for (ChildProcess* client : everyone) EXPECT_TRUE(client->WaitForLine("chat: alice: hello <b>all</b>", kWait));
 
   // Accounts get player ids in the order they were added: bob is 1002.
-  say(*alice, "/1002 psst bob");
+  Say(*alice, "/1002 psst bob");
   EXPECT_TRUE(alice->WaitForLine("chat: alice: psst bob", kWait));
   EXPECT_TRUE(bob->WaitForLine("chat: alice: psst bob", kWait));
-  say(*bob, "back to all");
+  Say(*bob, "back to all");
   const auto next = carol->WaitForLine(
       [](const std::string& line) { return line.starts_with("chat: ") && line != "chat: alice: hello <b>all</b>"; },
       kWait);
   EXPECT_EQ(next, "chat: bob: back to all") << "the private line never reaches the third client";
 
-  for (ChildProcess* client : everyone) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
+  QuitAll();
   for (const std::string& line : carol->lines()) EXPECT_EQ(line.find("psst"), std::string::npos) << line;
-  StopServer();
 }
 
 // A ship sunk by another player revives at its map's spawn point and
 // repairs after a second hit.
 TEST_F(EndToEndTest, ASunkShipRevivesAndRepairs) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
-  ChildProcess server({NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts, "--udp-port", "0",
-                       "--tcp-port", "0", "--map", "3", "--health", "2000", "--speed", "150"});
-  ASSERT_TRUE(server.started());
-  const auto listening = server.WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
-  auto join = [&](const std::string& name, const std::string& password, const std::string& settings) {
-    return Join(port, name, password, settings);
-  };
-  const auto captain = join("captain", "sea salt", "captain.db");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = join("mate", "sea dog", "mate.db");
-  const ShowOnFailure showMate{*mate};
+  const auto [captain, mate] = TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"},
+                                          {"--map", "3", "--health", "2000", "--speed", "150"});
   ASSERT_FALSE(HasFailure());
   SinkReviveAndRepair(*captain, *mate);
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(captain->WaitForLine("health: 1080/2000", kWait));
 
-  for (ChildProcess* client : {captain.get(), mate.get()}) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
-  server.Signal(SIGTERM);
-  EXPECT_EQ(server.WaitForExit(kWait), 0);
+  QuitAll();
 }
 
 // The inventory from the terminal: a bronze cannon goes from the depot onto
@@ -294,24 +244,12 @@ TEST_F(EndToEndTest, ACannonMovedOntoTheShipFromTheInventoryChangesTheStats) {
 // the consumables menu the captain uses a heal and fires a rocket at the
 // mate's ship, and the amounts, the cooldowns and the mate's health follow.
 TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
-  standin.emplace(std::vector<std::string>{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
-                                          "--udp-port", "0", "--tcp-port", "0", "--map", "3"});
-  ASSERT_TRUE(standin->started());
-  const auto listening = standin->WaitForLine("standin-server: listening on", kWait);
-  ASSERT_TRUE(listening);
-  const std::string port = std::to_string(UdpPort(*listening));
-  const auto captain = Join(port, "captain", "sea salt");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = Join(port, "mate", "sea dog");
-  const ShowOnFailure showMate{*mate};
+  const auto [captain, mate] = TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"}, {"--map", "3"});
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(WaitForLineWith(*captain, {"hotbar: ", "Quick Repair 3", "Rocket 5"}));
 
   // Both start at map 3's (13500, 1500); the mate sails off a little way.
-  ASSERT_TRUE(Repeat(*mate, "click-world 13550 1500", "destination: 13562, 1512", "off the screen"));
-  ASSERT_TRUE(mate->WaitForLine("ship: 13562, 1512", kWait));
+  ASSERT_TRUE(SailAside(*mate, {13500, 1500}));
 
   // The consumables' set opens with its server's amounts: the heal first.
   captain->WriteLine("press MalzemelerButon2");
@@ -326,11 +264,7 @@ TEST_F(EndToEndTest, AHealAndARocketFromTheConsumablesMenu) {
   EXPECT_TRUE(captain->WaitForLine("damage text: 5000 on mate", kWait));
   EXPECT_TRUE(mate->WaitForLine("health: 15000/20000", kWait));
 
-  for (ChildProcess* client : {captain.get(), mate.get()}) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
-  StopServer();
+  QuitAll();
 }
 
 // A settings database that a crash or a bad disk has ruined is kept aside,

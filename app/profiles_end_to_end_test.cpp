@@ -6,43 +6,12 @@
 namespace app {
 namespace {
 
-// Looks at an object again until one line of what it prints holds every
-// part; each look is followed by one of the inventory's title, whose line
-// (or the word that it is hidden) ends it.
-bool LookForParts(ChildProcess& client, const std::string& object, const std::vector<std::string>& parts) {
-  const std::string end = "DepoBaslik";
-  auto holds = [&](const std::string& line) {
-    for (const std::string& part : parts) {
-      if (line.find(part) == std::string::npos) return false;
-    }
-    return true;
-  };
-  for (int round = 0; round < 200; ++round) {
-    client.WriteLine("look " + object);
-    client.WriteLine("look DepoBaslik");
-    const auto got = client.WaitForLine(
-        [&](const std::string& l) { return holds(l) || l.find(end) != std::string::npos; }, kWait);
-    if (!got) return false;
-    if (got->find(end) == std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST_F(EndToEndTest, AProfileFromARankingBoardThenLocateThatShipAndSailToIt) {
-  AddAccount("alice", "pass alice");
-  AddAccount("bob", "pass bob");
-  const int udp = StartServer();
-  ASSERT_GT(udp, 0);
-  const std::string port = std::to_string(udp);
-  const auto bob = Join(port, "bob", "\"pass bob\"");
-  const ShowOnFailure showBob{*bob};
-  const auto alice = Join(port, "alice", "\"pass alice\"");
-  const ShowOnFailure showAlice{*alice};
+  const auto [alice, bob] = TwoPlayers({"alice", "pass alice"}, {"bob", "pass bob"});
   ASSERT_FALSE(HasFailure());
 
   // Bob sails away from the start point both ships share.
-  ASSERT_TRUE(Repeat(*bob, "click-world 1550 1500", "destination: 1562, 1512", "off the screen"));
-  ASSERT_TRUE(bob->WaitForLine("ship: 1562, 1512", kWait));
+  ASSERT_TRUE(SailAside(*bob, {1500, 1500}));
 
   // Both have the same experience; the stand-in ranks equal scores by
   // player id, so bob (1002) is second, below alice (1001).
@@ -64,11 +33,7 @@ TEST_F(EndToEndTest, AProfileFromARankingBoardThenLocateThatShipAndSailToIt) {
   ASSERT_TRUE(Repeat(*alice, "press CasusGit", "destination: 1588, 1488", "cannot be pressed now"));
   EXPECT_TRUE(alice->WaitForLine("ship: 1588, 1488", kWait));
 
-  for (ChildProcess* client : {alice.get(), bob.get()}) {
-    client->WriteLine("quit");
-    EXPECT_EQ(client->WaitForExit(kWait), 0);
-  }
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

@@ -6,20 +6,12 @@ namespace app {
 namespace {
 
 TEST_F(EndToEndTest, AShipBoughtAndSwitchedToShowsItsNewModelToAnotherPlayer) {
-  AddAccount("captain", "sea salt");
-  AddAccount("mate", "sea dog");
   // Enough gold for Gold Ship 2, 500.000.
-  const int udp = StartServer({"--start-gold", "1000000"});
-  ASSERT_GT(udp, 0);
-  const std::string port = std::to_string(udp);
-  const auto captain = Join(port, "captain", "sea salt");
-  const ShowOnFailure showCaptain{*captain};
-  const auto mate = Join(port, "mate", "sea dog");
-  const ShowOnFailure showMate{*mate};
+  const auto [captain, mate] =
+      TwoPlayers({"captain", "sea salt"}, {"mate", "sea dog"}, {"--start-gold", "1000000"});
   ASSERT_FALSE(HasFailure());
   // Both start at (1500, 1500); the mate sails off a little way.
-  ASSERT_TRUE(Repeat(*mate, "click-world 1550 1500", "destination: 1562, 1512", "off the screen"));
-  ASSERT_TRUE(mate->WaitForLine("ship: 1562, 1512", kWait));
+  ASSERT_TRUE(SailAside(*mate, {1500, 1500}));
 
   // A press lands on the next frame: each look waits for what it opens.
   captain->WriteLine("press TersaneButon");

@@ -17,22 +17,14 @@ TEST_F(EndToEndTest, TheWalletAfterSignInACannonballPurchaseAndAGiftCode) {
   auto client = StartClient(port);
   ASSERT_TRUE(client->started());
   const ShowOnFailure show{*client};
-  client->WriteLine("type KullaniciAdiText captain");
-  client->WriteLine("type SifreText \"sea salt\"");
-  client->WriteLine("press GirisYapButon");
-  ASSERT_TRUE(client->WaitForLine("screen: game", kWait));
+  ASSERT_TRUE(SignIn(*client, "captain", "\"sea salt\""));
   // The stand-in's start amount of flame cannonballs is 20.
   ASSERT_TRUE(WaitForLineWith(*client, {"hotbar: ", "Flame Cannonball 20, "}));
   client->WriteLine("press MarketButon");
   ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 100.000", "text MarketAltin: "));
   ASSERT_TRUE(Repeat(*client, "look Malzeme0/Sahip", "text Sahip: Owned: 20", "text Sahip: "));
 
-  client->WriteLine("type Malzeme0/Miktar 50");
-  client->WriteLine("press Malzeme0/SatinAl");
-  client->WriteLine("look MalzemeSatinAlma/Soru");
-  ASSERT_TRUE(client->WaitForLine(
-      [](const std::string& line) { return line.ends_with("Soru: Would you like to buy? [Flame Cannonball][50]"); }, kWait));
-  client->WriteLine("press MalzemeSatinAlma/Evet");
+  ASSERT_TRUE(BuyFirstMaterial(*client, 50));
   EXPECT_TRUE(WaitForLineWith(*client, {"hotbar: ", "Flame Cannonball 70, "}));
   ASSERT_TRUE(Repeat(*client, "look MarketAltin", "text MarketAltin: 99.500", "text MarketAltin: "));
   ASSERT_TRUE(Repeat(*client, "look Malzeme0/Sahip", "text Sahip: Owned: 70", "text Sahip: "));

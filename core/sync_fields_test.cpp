@@ -198,5 +198,20 @@ TEST(SynchronisedFields, EachClassHasTheTablesFieldsInOrderAtTheirBitsWithTheirW
   }
 }
 
+// The team tower carries none, so it is not among the 23.
+TEST(SynchronisedFields, TheProgramHas94FieldsIn23Classes) {
+  engine::ManualClock clock;
+  engine::Scene scene{clock};
+  size_t fields = 0, classes = 0;
+  for (const ClassRow& row : Table()) {
+    const net::NetworkBehaviour* made = nullptr;
+    const size_t count = row.build(scene, made).size();
+    fields += count;
+    classes += count > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(classes, 23u);
+  EXPECT_EQ(fields, 94u);
+}
+
 }  // namespace
 }  // namespace game

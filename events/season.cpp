@@ -166,9 +166,9 @@ void SeasonScreens::SezonuBitirSunucu() {}
 
 std::string SeasonEndDateText(int day, int month, int year) {
   const int shown = std::clamp(day, 1, DaysIn(month, year));
-  std::string mm = std::to_string(month);
-  if (mm.size() < 2) mm.insert(0, "0");
-  return std::to_string(shown) + "." + mm + "." + std::to_string(year);
+  std::string text = std::to_string(shown);
+  text.append(month < 10 ? ".0" : ".").append(std::to_string(month)).append(".").append(std::to_string(year));
+  return text;
 }
 
 void SezonGorevleriZamanOtoYazma::Start() {

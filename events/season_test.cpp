@@ -178,6 +178,10 @@ TEST_F(SeasonTest, TheProgressScreenSetsLocksAndClaimButtonsBothWays) {
 TEST_F(SeasonTest, TheButtonsSendWhatIsPressed) {
   Press("SezonButon");
   EXPECT_TRUE(Shown("Sezon/SezonGorevleri"));
+  // The captions are the screen's text slots.
+  EXPECT_EQ(TextOf(Quest(4) + "/GorevAdi"), "Season Quest 5");
+  EXPECT_EQ(TextOf(Row(3) + "/SezonPassOdulAl3/Text842"), "Get Award");
+  EXPECT_EQ(TextOf("Sezon/SezonIlerlemeButon/Text803"), "Season Progress");
   Press("Sezon/SezonGorevleri/SezonGorev7");
   EXPECT_EQ(Heard(), std::vector<std::string>{"season quest 7"});
   Press("Sezon/SezonIlerlemeButon");

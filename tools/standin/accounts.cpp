@@ -48,14 +48,17 @@ std::optional<Account> ReadAccount(const std::string& path, const toml::node& no
   const auto name = Field<std::string>(t, "name");
   const auto hash = Field<std::string>(t, "password_hash");
   const auto id = Field<int64_t>(t, "player_id");
-  if (!name || NameProblem(*name)) {
+  const auto email = Field<std::string>(t, "email");
+  if (t && t->get("email") && !email) {
+    error = Where(path, node) + ": an account's email is a text";
+  } else if (!name || NameProblem(*name)) {
     error = Where(path, node) + ": an account needs a user name without blanks";
   } else if (!hash || !hash->starts_with(crypto_pwhash_STRPREFIX) || hash->size() >= crypto_pwhash_STRBYTES) {
     error = Where(path, node) + ": account " + *name + " needs a password_hash made by --add-account";
   } else if (!id || *id < 1 || *id > INT32_MAX) {
     error = Where(path, node) + ": account " + *name + " needs a player_id from 1 to " + std::to_string(INT32_MAX);
   } else {
-    return Account{*name, *hash, static_cast<int32_t>(*id)};
+    return Account{*name, *hash, static_cast<int32_t>(*id), email.value_or("")};
   }
   return std::nullopt;
 }
@@ -112,6 +115,7 @@ Accounts::Loaded Accounts::Load(const std::string& path) {
                                   other.name};
       }
     }
+    accounts.lastPlayerId_ = std::max(accounts.lastPlayerId_, account->playerId);
     accounts.accounts_.push_back(std::move(*account));
   }
   return {std::move(accounts), ""};
@@ -120,7 +124,9 @@ Accounts::Loaded Accounts::Load(const std::string& path) {
 std::optional<std::string> Accounts::Save(const std::string& path) const {
   toml::array list;
   for (const Account& a : accounts_) {
-    list.push_back(toml::table{{"name", a.name}, {"password_hash", a.passwordHash}, {"player_id", a.playerId}});
+    toml::table entry{{"name", a.name}, {"password_hash", a.passwordHash}, {"player_id", a.playerId}};
+    if (!a.email.empty()) entry.insert("email", a.email);
+    list.push_back(std::move(entry));
   }
   toml::table root{{"account", std::move(list)}};
   if (!giftCode.empty() || !eventCode.empty()) root.insert("codes", toml::table{{"gift", giftCode}, {"event", eventCode}});
@@ -151,20 +157,60 @@ std::optional<std::string> Accounts::Refuses(std::string_view name) const {
   return std::nullopt;
 }
 
-std::optional<std::string> Accounts::Add(std::string_view name, std::string_view password) {
-  if (auto refused = Refuses(name)) return refused;
+std::optional<std::string> Accounts::Hash(std::string_view password, std::string& hash) const {
   if (password.empty()) return "a password must not be empty";
-  int32_t last = kFirstPlayerId - 1;
-  for (const Account& a : accounts_) last = std::max(last, a.playerId);
-  if (last == INT32_MAX) return "no player id is left";
   if (!SodiumReady()) return "libsodium did not start";
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+  char made[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(made, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
     return "not enough memory to hash the password";
   }
-  accounts_.push_back({std::string(name), hash, last + 1});
+  hash = made;
   return std::nullopt;
+}
+
+std::optional<std::string> Accounts::Add(std::string_view name, std::string_view password, std::string_view email) {
+  if (auto refused = Refuses(name)) return refused;
+  if (lastPlayerId_ == INT32_MAX) return "no player id is left";
+  std::string hash;
+  if (auto failed = Hash(password, hash)) return failed;
+  lastPlayerId_ = std::max(lastPlayerId_ + 1, kFirstPlayerId);
+  accounts_.push_back({std::string(name), std::move(hash), lastPlayerId_, std::string(email)});
+  return std::nullopt;
+}
+
+Account* Accounts::Of(int32_t playerId) {
+  const auto at = std::ranges::find(accounts_, playerId, &Account::playerId);
+  return at == accounts_.end() ? nullptr : &*at;
+}
+
+std::optional<std::string> Accounts::SetPassword(int32_t playerId, std::string_view password) {
+  Account* account = Of(playerId);
+  if (!account) return "no account has player id " + std::to_string(playerId);
+  std::string hash;
+  if (auto failed = Hash(password, hash)) return failed;
+  account->passwordHash = std::move(hash);
+  return std::nullopt;
+}
+
+std::optional<std::string> Accounts::Rename(int32_t playerId, std::string_view name) {
+  Account* account = Of(playerId);
+  if (!account) return "no account has player id " + std::to_string(playerId);
+  if (auto refused = Refuses(name)) return refused;
+  account->name = std::string(name);
+  return std::nullopt;
+}
+
+void Accounts::SetEmail(int32_t playerId, std::string_view email) {
+  if (Account* account = Of(playerId)) account->email = std::string(email);
+}
+
+void Accounts::Remove(int32_t playerId) { std::erase_if(accounts_, [&](const Account& a) { return a.playerId == playerId; }); }
+
+const Account* Accounts::WithEmail(std::string_view email) const {
+  if (email.empty()) return nullptr;
+  const auto at = std::ranges::find(accounts_, email, &Account::email);
+  return at == accounts_.end() ? nullptr : &*at;
 }
 
 const Account* Accounts::SignIn(std::string_view name, std::string_view password) const {

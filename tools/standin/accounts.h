@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in server's accounts: a small TOML file of user names, password
-// hashes (libsodium's password hash string, never the password itself) and
-// the player id each account's ship gets, and the codes it accepts.
+// hashes (libsodium's password hash string, never the password itself), the
+// player id each account's ship gets and its e-mail, if it has one, and the
+// codes it accepts.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ struct Account {
   std::string name;
   std::string passwordHash;
   int32_t playerId = 0;
+  // Normalised; empty for an account added without one.
+  std::string email;
 };
 
 class Accounts {
@@ -35,9 +38,19 @@ class Accounts {
   // is; nothing when it can.
   std::optional<std::string> Refuses(std::string_view name) const;
   // Hashes the password; nothing, or why the account was refused.
-  std::optional<std::string> Add(std::string_view name, std::string_view password);
+  std::optional<std::string> Add(std::string_view name, std::string_view password, std::string_view email = "");
   // The account when the name is known and the password is its password.
   const Account* SignIn(std::string_view name, std::string_view password) const;
+
+  // The account changes of the account screens, by player id; each gives
+  // nothing, or why it was refused. A removed account's player id is never
+  // given again in this run.
+  std::optional<std::string> SetPassword(int32_t playerId, std::string_view password);
+  std::optional<std::string> Rename(int32_t playerId, std::string_view name);
+  void SetEmail(int32_t playerId, std::string_view email);
+  void Remove(int32_t playerId);
+  // The account of a normalised e-mail, or null.
+  const Account* WithEmail(std::string_view email) const;
 
   const std::vector<Account>& all() const { return accounts_; }
 
@@ -50,7 +63,11 @@ class Accounts {
   EventCycle eventCycle;
 
  private:
+  Account* Of(int32_t playerId);
+  std::optional<std::string> Hash(std::string_view password, std::string& hash) const;
+
   std::vector<Account> accounts_;
+  int32_t lastPlayerId_ = kFirstPlayerId - 1;
 };
 
 struct Accounts::Loaded {

@@ -67,6 +67,34 @@ TEST_F(AccountsTest, TheCodesOfTheFileSurviveASave) {
   EXPECT_EQ(again.accounts->all().size(), 1u);
 }
 
+// The account screens' changes: a new password, name and e-mail survive a
+// save, and a removed account's player id is not given again.
+TEST_F(AccountsTest, ChangedAccountsKeepTheirIdAndARemovedIdIsNotReused) {
+  Accounts accounts;
+  ASSERT_FALSE(accounts.Add("captain", "sea salt", "captain@harbour.org"));
+  ASSERT_FALSE(accounts.Add("mate", "anchor"));
+  const int32_t mate = Accounts::kFirstPlayerId + 1;
+  ASSERT_FALSE(accounts.SetPassword(Accounts::kFirstPlayerId, "storm petrel"));
+  ASSERT_FALSE(accounts.Rename(Accounts::kFirstPlayerId, "admiral"));
+  EXPECT_TRUE(accounts.Rename(mate, "admiral")) << "a name another account has";
+  EXPECT_TRUE(accounts.SetPassword(mate, "")) << "an empty password";
+  accounts.SetEmail(mate, "mate@harbour.org");
+  EXPECT_EQ(accounts.WithEmail("mate@harbour.org")->playerId, mate);
+  EXPECT_FALSE(accounts.WithEmail("")) << "no e-mail is nobody's";
+  ASSERT_FALSE(accounts.Save(Path("accounts.toml")));
+
+  Accounts::Loaded loaded = Accounts::Load(Path("accounts.toml"));
+  ASSERT_TRUE(loaded.accounts) << loaded.error;
+  const Account* admiral = loaded.accounts->SignIn("admiral", "storm petrel");
+  ASSERT_TRUE(admiral);
+  EXPECT_EQ(admiral->playerId, Accounts::kFirstPlayerId);
+  EXPECT_EQ(admiral->email, "captain@harbour.org");
+  EXPECT_FALSE(loaded.accounts->SignIn("admiral", "sea salt"));
+  loaded.accounts->Remove(mate);
+  ASSERT_FALSE(loaded.accounts->Add("bosun", "rigging"));
+  EXPECT_EQ(loaded.accounts->SignIn("bosun", "rigging")->playerId, mate + 1);
+}
+
 TEST_F(AccountsTest, RefusedAccounts) {
   struct Case {
     std::string name;

@@ -71,7 +71,7 @@ int AddAccount(const std::string& path, const std::string& name) {
 int Serve(const app::Config& config, const std::string& accountsPath, std::optional<uint16_t> udpPort,
           std::optional<uint16_t> tcpPort, uint8_t startMap, int32_t health, float speed, int64_t startGold,
           const std::vector<std::pair<int, int>>& bosses, int32_t bossHealth,
-          double auctionMinutes) {
+          double auctionMinutes, const std::vector<std::string>& moderators) {
   standin::Accounts::Loaded loaded = standin::Accounts::Load(accountsPath);
   if (!loaded.accounts) {
     std::cerr << "standin-server: " << loaded.error << '\n';
@@ -101,6 +101,8 @@ int Serve(const app::Config& config, const std::string& accountsPath, std::optio
   for (const auto& [kind, map] : bosses) server.AddBoss(kind, map);
   server.SetAuctionLength(auctionMinutes * 60);
   server.SetStartGold(startGold);
+  server.SetAccountsFile(accountsPath);
+  for (const std::string& name : moderators) server.AddModerator(name);
   if (!server.Start()) return 1;
   std::cout << "standin-server: listening on udp " << udp.address << ':' << server.UdpPort() << " and tcp "
             << tcp.address << ':' << server.TcpPort() << " with " << count << " account(s) from " << accountsPath
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
   int32_t bossHealth = 0;
   double auctionMinutes = standin::StandinServer::kAuctionMinutes;
   int64_t startGold = standin::Wallet::kStartGold;
+  std::vector<std::string> moderators;
   // The client's own overrides of its default server, so that one command
   // line serves both programs.
   app::Options overrides;
@@ -169,6 +172,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.05, 120.0));
   cli.add_option("--start-gold", startGold, "The gold every account's wallet starts with")
       ->check(CLI::Range(int64_t{0}, int64_t{1000000000000}));
+  cli.add_option("--moderator", moderators,
+                 "This account signs in as a moderator, who may ban and kick from the chat; as often as wanted")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   cli.add_option("--add-account", addAccount,
                  "Add an account with this user name; the password is read from the terminal (or stdin)");
   try {
@@ -201,5 +207,5 @@ int main(int argc, char** argv) {
     }
   }
   return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
-               bosses, bossHealth, auctionMinutes);
+               bosses, bossHealth, auctionMinutes, moderators);
 }

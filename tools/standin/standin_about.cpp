@@ -27,7 +27,6 @@ std::string About() {
          "  skill-included combat values are fixed (cannon interval " + ToText(S::kCannonInterval) + " s, range " +
          ToText(S::kRange) + ", hit chance " + ToText(S::kHitChance) + ");\n"
          "- answers the active items: no timed effect is running and no crystal is collected;\n"
-         "- takes the requests for the island owners but does not answer them yet;\n"
          "- lets every account use the assistant captain (\"(20 Days)\"); its on/off request switches the\n"
          "  ship's assistant-captain flag and answers with the new state; it stays on until switched off;\n"
          "- runs one timed event from its start: it runs " + ToText(EventCycle::kRunning) + " s, its shop open, then rests " +
@@ -142,8 +141,8 @@ std::string About() {
          "  receiver (\"Offline\" when the receiver is not signed in), fleet lines to the fleet, which keeps\n"
          "  its last " + ToText(static_cast<int32_t>(ChatState::kFleetHistory)) + " lines, and speech\n"
          "  bubbles to ships on the same map within " + ToText(ChatState::kBubbleRange) +
-         " units; \"/MOD \" lines are refused, as the stand-in has\n"
-         "  no moderators, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
+         " units; \"/MOD \" lines are refused, as the stand-in takes\n"
+         "  no moderator commands, and a line with a word of its short placeholder lists (BADWORD, SPAMWORD) is\n"
          "  not passed on;\n"
          "- keeps fleets per account while it runs (accounts start with none): founding is free for a name of\n"
          "  3 or more characters and a tag of 3 that no fleet uses; a player joins by applying and being\n"
@@ -192,7 +191,22 @@ std::string About() {
          "  worth " + ToText(BoardScores::kKillPoints) + " season points, and " + ToText(BoardScores::kKillPoints) +
          " event points while the event runs; the event and season boards rank\n"
          "  every account by them, the Divod-ori-Zuvur board by its event damage, and the event's fleet\n"
-         "  board the fleets of its accounts by their members' event points; equal scores by id.\n"
+         "  board the fleets of its accounts by their members' event points; equal scores by id;\n"
+         "- answers the account screens: a registration adds an account (a name and password of 6\n"
+         "  characters or more, a valid e-mail, no \"/\" in the name, a name and e-mail no account uses) that\n"
+         "  signs in at once; the password, name and e-mail changes and the deletion take the name, password\n"
+         "  and the account's e-mail (an account added with --add-account has none, and then any e-mail does);\n"
+         "  an account signed in is not deleted; no promotion code counts and a name change costs no item;\n"
+         "  the changes are written back to the accounts file; it sends no mail: the forgotten-account\n"
+         "  request is answered as if the account's data were mailed, and the codes of the deletion and the\n"
+         "  e-mail change are written to its log as their mail (" + ToText(AccountCodes::kTries) +
+         " wrong tries drop a code);\n"
+         "- lets the accounts named by --moderator sign in with the admin rights: they ban an account from\n"
+         "  the chat for 1 to " + ToText(ModerationState::kMaxBanDays) +
+         " days (its lines are then refused with the time left) and kick a signed-in\n"
+         "  player from the chat for the rest of that client's run; address bans and the admin box's coded\n"
+         "  actions are answered as not kept; a request of any other account is refused and logged; every\n"
+         "  player's chat report is thanked for and logged;\n"
          + UnansweredHelp() +
          "It is not a game server and decides nothing else: no gunpowder or shield effects, other rewards\n"
          "or other rules.";

@@ -47,7 +47,7 @@ void StandinServer::AnswerSignIn() {
     engine::Log::Plain(account->name + " signed in on connection " + std::to_string(from.id()));
     server_->Reply<&ShipSignIn::GirisYapildiVeriDonusu>(*player, std::string(" "), player->transform().position(),
                                                        true, int64_t{0}, int32_t{fleets_->RankOf(account->playerId)},
-                                                       int32_t{0}, int32_t{0}, kLevel);
+                                                       RightsOf(*account), int32_t{0}, kLevel);
   });
 }
 

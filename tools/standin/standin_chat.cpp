@@ -61,7 +61,7 @@ void StandinServer::AnswerChat() {
                                                         const std::string& message, const std::string&) {
     Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
-    if (!from || !manager) return;
+    if (!from || !manager || ChatBanned(*from)) return;
     if (message.starts_with("/MOD ") || message.starts_with("/mod ")) {
       engine::Log::Plain("moderation command of " + from->oyuncuadi.get() + " refused: not a moderator");
       return;
@@ -75,7 +75,7 @@ void StandinServer::AnswerChat() {
                                                              const std::string&) {
     Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
-    if (!from || !manager || Refused(*chat_, *from, message)) return;
+    if (!from || !manager || ChatBanned(*from) || Refused(*chat_, *from, message)) return;
     net::NetworkConnection* receiver = nullptr;
     EachSignedIn([&](net::NetworkConnection& c, Player& p) {
       if (p.oyuncununid.get() == to) receiver = &c;
@@ -95,7 +95,7 @@ void StandinServer::AnswerChat() {
                                                        const std::string& message, const std::string&) {
     Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
-    if (!from || !manager || Refused(*chat_, *from, message)) return;
+    if (!from || !manager || ChatBanned(*from) || Refused(*chat_, *from, message)) return;
     const engine::Vector3 at = from->transform().position();
     EachSignedIn([&](net::NetworkConnection& c, Player& p) {
       const engine::Vector3 d = p.transform().position() - at;
@@ -109,7 +109,7 @@ void StandinServer::AnswerChat() {
     Player* from = SignedInPlayer(on);
     ServerGameManager* manager = Manager();
     const int32_t fleet = from ? from->oyuncununklanid.get() : 0;
-    if (!from || !manager || fleet == 0 || Refused(*chat_, *from, message)) return;
+    if (!from || !manager || fleet == 0 || ChatBanned(*from) || Refused(*chat_, *from, message)) return;
     auto& lines = chat_->fleets[fleet];
     lines.push_front({from->oyuncuadi.get(), message});
     if (lines.size() > ChatState::kFleetHistory) lines.pop_back();

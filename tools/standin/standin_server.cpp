@@ -69,6 +69,8 @@ StandinServer::StandinServer(Accounts accounts, const Listen& udp, const Listen&
   AnswerSocial();
   AnswerBoards();
   AnswerSeason();
+  AnswerAccountScreens();
+  AnswerModeration();
 }
 
 bool StandinServer::Start() {

@@ -35,6 +35,8 @@
 #include "tools/standin/standin_season.h"
 #include "tools/standin/standin_shipyard.h"
 #include "tools/standin/standin_social.h"
+#include "tools/standin/standin_account_screens.h"
+#include "tools/standin/standin_moderation.h"
 
 namespace net {
 class NetworkConnection;
@@ -174,6 +176,13 @@ class StandinServer {
   // Where a ship of `map` revives, as it starts there.
   static engine::Vector3 SpawnPoint(int map);
   const Accounts& accounts() const { return accounts_; }
+  // The file the account screens' changes are written back to; none keeps
+  // them in memory. Before Start.
+  void SetAccountsFile(std::string path) { accountsFile_ = std::move(path); }
+  // An account that signs in as a moderator; before it signs in.
+  void AddModerator(std::string name) { moderation_->moderators.insert(std::move(name)); }
+  // The codes that would have been mailed, for the tests.
+  const AccountCodes& mailedCodes() const { return *codes_; }
   // Every account's wallet, for the features that charge and reward.
   WalletStore& wallets() { return *wallets_; }
   // Sends the account's four balances to its ship.
@@ -384,6 +393,24 @@ class StandinServer {
   // Every account with the score `score` gives its player id.
   std::vector<BoardEntry> PlayerBoardEntries(const std::function<int64_t(int32_t)>& score);
   std::vector<BoardEntry> FleetBoardEntries();
+  // The account screens (standin_account_screens.cpp).
+  void AnswerAccountScreens();
+  void AnswerRegistration();
+  void AnswerAccountChanges();
+  void AnswerAccountDeletion();
+  void AnswerEmailChange();
+  void AccountsChanged();
+  // The account of a name and password, whose e-mail (when it has one) is
+  // the one typed; else null, and the TextId that tells why.
+  const Account* Credentials(const std::string& name, const std::string& password, const std::string& email,
+                             int32_t& refused) const;
+  // Moderation and chat reports (standin_moderation.cpp).
+  void AnswerModeration();
+  int32_t RightsOf(const Account& account) const;
+  // A moderator's signed-in ship, or null (logged).
+  game::Player* Moderator(game::Player* sender, std::string_view what);
+  // True, with the ban's minutes told, when the sender may not chat.
+  bool ChatBanned(game::Player& sender);
   // The safe quit and the quit now (standin_quit.cpp).
   void AnswerQuit();
   // A client that confirmed its granted quit is let go between frames.
@@ -447,6 +474,9 @@ class StandinServer {
   std::unique_ptr<SocialState> social_ = std::make_unique<SocialState>();
   std::unique_ptr<BoardScores> boards_ = std::make_unique<BoardScores>();
   std::unique_ptr<SeasonStore> seasons_ = std::make_unique<SeasonStore>();
+  std::string accountsFile_;
+  std::unique_ptr<AccountCodes> codes_ = std::make_unique<AccountCodes>();
+  std::unique_ptr<ModerationState> moderation_ = std::make_unique<ModerationState>();
 };
 
 }  // namespace standin

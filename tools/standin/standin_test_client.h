@@ -43,6 +43,13 @@ class StandinClientTest : public testing::Test {
 
   // `others` are accounts added after the captain's, which never sign in.
   void Start(uint8_t map, int32_t health = StandinServer::kHealth, const std::vector<std::string>& others = {}) {
+    Connect(map, health, others);
+    SignIn("captain", "sea salt");
+  }
+
+  // Connected with the captain's account on the server, at the login form.
+  void Connect(uint8_t map = StandinServer::kMap, int32_t health = StandinServer::kHealth,
+               const std::vector<std::string>& others = {}) {
     Accounts accounts;
     ASSERT_FALSE(accounts.Add("captain", "sea salt"));
     for (const std::string& other : others) ASSERT_FALSE(accounts.Add(other, "sea salt"));
@@ -54,9 +61,12 @@ class StandinClientTest : public testing::Test {
     config.connection.servers[1] = {"127.0.0.2", 1, game::TransportKind::Tcp};
     app::LoadClientScene(client.scene(), config);
     ASSERT_TRUE(RunUntil([] { return gm() && gm()->MyShip; }));
+  }
+
+  void SignIn(const std::string& name, const std::string& password) {
     auto& screen = *game::SignInScreen::Of(client.scene());
-    screen.kullaniciaditext->SetText("captain");
-    screen.sifretext->SetText("sea salt");
+    screen.kullaniciaditext->SetText(name);
+    screen.sifretext->SetText(password);
     screen.GirisYap();
     ASSERT_TRUE(RunUntil([] { return gm()->MyShip->GirisYapildi; }));
   }

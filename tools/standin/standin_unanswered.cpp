@@ -8,12 +8,7 @@ namespace standin {
 
 std::span<const UnansweredGroup> UnansweredRequests() {
   static const UnansweredGroup kGroups[] = {
-      {"it has no moderators", {"OyuncuBanla", "OyuncuKickle", "AdminOyuncuIPBanlaSQL", "AdminPanelYapilacaklarSQL",
-                                "AdminPanelYapilacaklarCokluSQL", "AdminPanelYapilacaklarCokluStringSQL"}},
-      {"it takes chat reports and macro penalties without acting on them", {"MesajSikayet", "BotCezasiVer"}},
-      {"its accounts are those of its accounts file",
-       {"CmdKayitol", "CmdSifreDegistirmeyeBasla", "CmdAdiDegistirmeyeBasla", "CmdSifreIstegiBasla",
-        "CmdHesapSilBasla", "SunucuHesapSilKaydet", "CmdMailDegistirmeyeBasla", "SunucuMailDegistirKaydet"}},
+      {"nothing the client shows answers an anti-macro report", {"BotCezasiVer"}},
       {"its team map is never open", {"SkullAndBonesHaritasiGeriDon"}},
   };
   return kGroups;
