@@ -42,7 +42,7 @@ struct Values {
 
   Values() {
     for (int i = 0; i < 100; ++i) {
-      names.push_back("p" + std::to_string(i + 1));
+      names.push_back(std::string("p").append(std::to_string(i + 1)));
       ids.push_back(500 + i);
     }
   }
@@ -100,14 +100,22 @@ class EventBoardsTest : public testing::SocialFixture {
 };
 
 TEST_F(EventBoardsTest, EachBoardOpensFromItsButtonAndDrawsItsRowsDotted) {
-  const std::pair<const char*, const char*> openers[] = {
-      {"EtkinlikSiralamaButon", "event board 0"},
-      {"SezonSiralamaButon", "season board"},
-      {"SkullBonesSiralamaButon", "team board"},
+  struct Opener {
+    const char* button;
+    const char* page;
+    const char* request;
+  } openers[] = {
+      {"EtkinlikSiralamaButon", "EtkinlikSiralama", "event board 0"},
+      {"SezonSiralamaButon", "SezonSiralama", "season board"},
+      {"SkullBonesSiralamaButon", "SkullBonesSiralama", "team board"},
+      {"Sezon/SezonSiralamaSekme", "SezonSiralama", "season board"},
+      {"DivodOriZuvur/SkullBonesSiralamaSekme", "SkullBonesSiralama", "team board"},
   };
-  for (auto [opener, request] : openers) {
-    Press(opener);
-    EXPECT_EQ(Heard(), std::vector<std::string>{request}) << opener;
+  for (const Opener& o : openers) {
+    Object(o.page).SetActive(false);
+    Press(o.button);
+    EXPECT_EQ(Heard(), std::vector<std::string>{o.request}) << o.button;
+    EXPECT_TRUE(Object(o.page).activeSelf()) << o.button;
   }
   for (Board board : kBoards) {
     Values v;

@@ -33,6 +33,18 @@ GameObject& BuildPage(SceneBuilder& b, GameObject& canvas, std::string_view path
   return panel;
 }
 
+// A second opener in the screen the board belongs to, where that screen is
+// part of the scene.
+void AlsoOpensFrom(SceneBuilder& b, GameObject& canvas, std::string_view screen, std::string_view opener,
+                   GameObject& page, EventBoards& boards, void (EventBoards::*open)()) {
+  engine::Transform* host = canvas.transform().Find(screen);
+  if (!host) return;
+  ButtonTo<EventBoards>(b, opener, host->gameObject(), boards, [shown = engine::Ref(&page), open](EventBoards& s) {
+    engine::SetActive(shown, true);
+    (s.*open)();
+  });
+}
+
 }  // namespace
 
 void AddEventBoardShipParts(SceneBuilder& b, GameObject& ship) { b.Add<ShipEventBoards>(ship); }
@@ -54,6 +66,9 @@ void BuildEventBoardScene(SceneBuilder& b) {
                                  [](EventBoards& s) { s.SezonSiralamaGetir(); });
   GameObject& team = BuildPage(b, canvas, "SkullBonesSiralama", "SkullBonesSiralamaButon", boards,
                                boards.skullbones, [](EventBoards& s) { s.SkullBonesSiralamaGetir(); });
+  AlsoOpensFrom(b, canvas, "Sezon", "SezonSiralamaSekme", season, boards, &EventBoards::SezonSiralamaGetir);
+  AlsoOpensFrom(b, canvas, "DivodOriZuvur", "SkullBonesSiralamaSekme", team, boards,
+                &EventBoards::SkullBonesSiralamaGetir);
   for (GameObject* page : {&event, &season, &team}) gm->ArayuzKapanacakObjeler.emplace_back(page);
 }
 

@@ -201,11 +201,11 @@ std::string About() {
          "- tells the locator where a signed-in ship is, as its map and grid coordinate, and answers\n"
          "  \"offline\" for players not signed in and for the protected players " + ToText(game::kLocatorProtectedIds[0]) + ", " +
          ToText(game::kLocatorProtectedIds[1]) + " and " + ToText(game::kLocatorProtectedIds[2]) + ";\n"
-         "- keeps event, season and Divod-ori-Zuvur points per account while it runs: each system ship or\n"
-         "  monster sunk is worth " + ToText(BoardScores::kKillPoints) + " season points, " + ToText(BoardScores::kKillPoints) +
-         " event points while the event runs and " + ToText(BoardScores::kKillPoints) + " Divod-ori-Zuvur\n"
-         "  points on map " + ToText(BoardScores::kTeamMap) + "; the three boards rank every account by them, and the event's fleet\n"
-         "  board ranks the fleets of its accounts by their members' event points; equal points by id;\n"
+         "- keeps event and season points per account while it runs: each system ship or monster sunk is\n"
+         "  worth " + ToText(BoardScores::kKillPoints) + " season points, and " + ToText(BoardScores::kKillPoints) +
+         " event points while the event runs; the event and season boards rank\n"
+         "  every account by them, the Divod-ori-Zuvur board by its event damage, and the event's fleet\n"
+         "  board the fleets of its accounts by their members' event points; equal scores by id;\n"
          "- answers the account screens: a registration adds an account (a name and password of 6\n"
          "  characters or more, a valid e-mail, no \"/\" in the name, a name and e-mail no account uses) that\n"
          "  signs in at once; the password, name and e-mail changes and the deletion take the name, password\n"

@@ -1,11 +1,13 @@
 // The event, season and Divod-ori-Zuvur boards in the simplest fair form:
-// each account's points come from the system ships and monsters it sinks
-// (the event's only while the event runs, the team event's only on its
-// map), and each board ranks every account of the stand-in by them, equal
-// points by player id. The event's fleet board ranks the fleets of those
-// accounts by their members' event points.
+// each account's event and season points come from the system ships and
+// monsters it sinks (the event's only while the event runs), the
+// Divod-ori-Zuvur board ranks by the team event's damage that its home page
+// shows, and each board ranks every account of the stand-in, equal scores
+// by player id. The event's fleet board ranks the fleets of those accounts
+// by their members' event points.
 #include "tools/standin/standin_boards.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,22 +44,21 @@ void AnswerPlayerBoard(testkit::ScriptedServer& server, Rows rows) {
 
 }  // namespace
 
-void BoardScores::Kill(int32_t playerId, bool eventRunning, int map) {
+void BoardScores::Kill(int32_t playerId, bool eventRunning) {
   Scores& s = scores_[playerId];
   s.season += kKillPoints;
   if (eventRunning) s.event += kKillPoints;
-  if (map == kTeamMap) s.team += kKillPoints;
 }
 
 void StandinServer::CountBoardKill(const game::Player& shooter) {
-  boards_->Kill(shooter.oyuncununid.get(), eventRunning_, shooter.harita.get());
+  boards_->Kill(shooter.oyuncununid.get(), eventRunning_);
 }
 
-std::vector<BoardEntry> StandinServer::PlayerBoardEntries(int64_t BoardScores::Scores::*score) {
+std::vector<BoardEntry> StandinServer::PlayerBoardEntries(const std::function<int64_t(int32_t)>& score) {
   std::vector<BoardEntry> entries;
   for (const Account& a : accounts_.all()) {
     const game::Player* ship = SignedInShip(a.playerId);
-    entries.push_back({a.name, boards_->Of(a.playerId).*score, a.playerId, ship ? ship->hangiGemi.get() : kShipModel});
+    entries.push_back({a.name, score(a.playerId), a.playerId, ship ? ship->hangiGemi.get() : kShipModel});
   }
   return entries;
 }
@@ -85,7 +86,8 @@ void StandinServer::AnswerBoards() {
         const Fleet* fleet = fleets ? fleets_->Of(own) : nullptr;
         // A player in no fleet ranks past the last fleet.
         BoardRows rows = fleets ? RankBoard(FleetBoardEntries(), fleet ? fleet->id : 0, 1)
-                                : RankBoard(PlayerBoardEntries(&BoardScores::Scores::event), own, 1);
+                                : RankBoard(PlayerBoardEntries([this](int32_t id) { return boards_->Of(id).event; }),
+                                            own, 1);
         const int32_t kind = fleets ? game::EventBoards::kFleetBoard : game::EventBoards::kPlayerBoard;
         server_->Reply<&ShipEventBoards::EtkinlikSiralamanadonenveriTargetRpc>(
             *player, rows.names, rows.scores, rows.ownRank, kind, rows.nearNames, rows.nearScores, rows.nearPictures,
@@ -93,12 +95,14 @@ void StandinServer::AnswerBoards() {
       });
   AnswerPlayerBoard<&ShipEventBoards::SezonSiralamaGetirSql, &ShipEventBoards::SezonSiralamanadonenveriTargetRpc>(
       *server_, [this](const game::Player& player) {
-        return RankBoard(PlayerBoardEntries(&BoardScores::Scores::season), player.oyuncununid.get(), 1);
+        return RankBoard(PlayerBoardEntries([this](int32_t id) { return boards_->Of(id).season; }),
+                         player.oyuncununid.get(), 1);
       });
   AnswerPlayerBoard<&ShipEventBoards::SkullBonesSiralamaGetirSQL,
                     &ShipEventBoards::SkullBonesSiralamanadonenveriTargetRpc>(
       *server_, [this](const game::Player& player) {
-        return RankBoard(PlayerBoardEntries(&BoardScores::Scores::team), player.oyuncununid.get(), 1);
+        return RankBoard(PlayerBoardEntries([this](int32_t id) { return teamEvent_->Of(id).damage; }),
+                         player.oyuncununid.get(), 1);
       });
 }
 

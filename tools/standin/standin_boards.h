@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in's event, season and Divod-ori-Zuvur scores of each account,
-// kept while it runs, which its boards rank.
+// The stand-in's event and season points of each account, kept while it
+// runs, which its boards rank.
 #include <cstdint>
 #include <map>
 
@@ -10,19 +10,15 @@ class BoardScores {
  public:
   // What one system ship or monster sunk is worth on a board.
   static constexpr int64_t kKillPoints = 10;
-  // The team event's map, where its kills count.
-  static constexpr int kTeamMap = 53;
-
   struct Scores {
     int64_t event = 0;
     int64_t season = 0;
-    int64_t team = 0;
   };
 
   Scores& Of(int32_t playerId) { return scores_[playerId]; }
-  // A kill by `playerId` on `map`: the season's points always, the event's
-  // while the event runs, the team event's on its map.
-  void Kill(int32_t playerId, bool eventRunning, int map);
+  // A kill by `playerId`: the season's points always, the event's while
+  // the event runs.
+  void Kill(int32_t playerId, bool eventRunning);
 
  private:
   std::map<int32_t, Scores> scores_;

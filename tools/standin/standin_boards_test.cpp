@@ -13,26 +13,20 @@
 namespace standin {
 namespace {
 
-TEST(BoardScores, AKillCountsForTheSeasonAlwaysTheEventWhileItRunsAndTheTeamEventOnItsMap) {
+TEST(BoardScores, AKillCountsForTheSeasonAlwaysAndForTheEventWhileItRuns) {
   struct Case {
     const char* what;
     bool eventRunning;
-    int map;
-    int64_t event, season, team;
+    int64_t event, season;
   } cases[] = {
-      {"world map, event resting", false, 1, 0, 10, 0},
-      {"world map, event running", true, 1, 10, 10, 0},
-      {"team map, event resting", false, BoardScores::kTeamMap, 0, 10, 10},
-      {"team map, event running", true, BoardScores::kTeamMap, 10, 10, 10},
-      {"raid map", true, 52, 10, 10, 0},
+      {"event resting", false, 0, 10},
+      {"event running", true, 10, 10},
   };
   for (const Case& c : cases) {
     BoardScores scores;
-    scores.Kill(7, c.eventRunning, c.map);
-    const BoardScores::Scores& s = scores.Of(7);
-    EXPECT_EQ(s.event, c.event) << c.what;
-    EXPECT_EQ(s.season, c.season) << c.what;
-    EXPECT_EQ(s.team, c.team) << c.what;
+    scores.Kill(7, c.eventRunning);
+    EXPECT_EQ(scores.Of(7).event, c.event) << c.what;
+    EXPECT_EQ(scores.Of(7).season, c.season) << c.what;
     EXPECT_EQ(scores.Of(8).season, 0) << "each account its own points";
   }
 }
@@ -51,13 +45,24 @@ class StandinBoardsTest : public StandinClientTest {
   static std::vector<std::string> Texts(const std::array<engine::Ref<engine::Label>, 3>& labels) {
     return {labels[0]->text, labels[1]->text, labels[2]->text};
   }
-  void Points(int64_t BoardScores::Scores::*board, std::vector<int64_t> points) {
-    for (size_t i = 0; i < points.size(); ++i) server->boards().Of(1001 + static_cast<int32_t>(i)).*board = points[i];
+  // Each of the points, in account order.
+  template <class Score>
+  void Points(const std::vector<int64_t>& points, Score score) {
+    for (size_t i = 0; i < points.size(); ++i) score(1001 + static_cast<int32_t>(i)) = points[i];
+  }
+  void SeasonPoints(const std::vector<int64_t>& p) {
+    Points(p, [&](int32_t id) -> int64_t& { return server->boards().Of(id).season; });
+  }
+  void EventPoints(const std::vector<int64_t>& p) {
+    Points(p, [&](int32_t id) -> int64_t& { return server->boards().Of(id).event; });
+  }
+  void TeamDamage(const std::vector<int64_t>& p) {
+    Points(p, [&](int32_t id) -> int64_t& { return server->teamEvent().Of(id).damage; });
   }
 };
 
 TEST_F(StandinBoardsTest, TheSeasonAndTeamBoardsRankEveryAccountAroundTheCaptain) {
-  Points(&BoardScores::Scores::season, {20, 3000, 0});
+  SeasonPoints({20, 3000, 0});
   boards().SezonSiralamaGetir();
   ASSERT_TRUE(RunUntil([&] { return boards().sezon.rows.names[0]->text == "mate"; }));
   const game::EventBoardPage& season = boards().sezon;
@@ -69,7 +74,8 @@ TEST_F(StandinBoardsTest, TheSeasonAndTeamBoardsRankEveryAccountAroundTheCaptain
   EXPECT_EQ(Texts(season.own.names), (std::vector<std::string>{"mate", "captain", "bosun"}));
   EXPECT_EQ(season.own.pictures[1]->sprite, gm()->GemiResimleri[StandinServer::kShipModel]);
 
-  Points(&BoardScores::Scores::team, {50, 40, 30});
+  // The Divod-ori-Zuvur board ranks by the damage its home page shows.
+  TeamDamage({50, 40, 30});
   boards().SkullBonesSiralamaGetir();
   ASSERT_TRUE(RunUntil([&] { return boards().skullbones.rows.names[0]->text == "captain"; }));
   EXPECT_EQ(Texts(boards().skullbones.own.numbers), (std::vector<std::string>{"", "1.", "2."}));
@@ -80,7 +86,7 @@ TEST_F(StandinBoardsTest, TheSeasonAndTeamBoardsRankEveryAccountAroundTheCaptain
 TEST_F(StandinBoardsTest, TheEventBoardRanksPlayersOrTheirFleetsByTheDropDown) {
   ASSERT_EQ(server->fleets().Found(1001, "captain", "Sea Wolves", "SWO"), 282);
   ASSERT_EQ(server->fleets().Found(1002, "mate", "Gulls", "GUL"), 282);
-  Points(&BoardScores::Scores::event, {10, 50, 100});
+  EventPoints({10, 50, 100});
   boards().EtkinlikSiralamaSayfasiniDuzenle();
   ASSERT_TRUE(RunUntil([&] { return boards().etkinlik.rows.names[0]->text == "bosun"; }));
   EXPECT_EQ(Texts(boards().etkinlik.own.numbers), (std::vector<std::string>{"2.", "3.", "4."}));

@@ -6,6 +6,7 @@
 // answer to with fixed values, runs the safe quit's countdown and sails a
 // ship to the cell its click asks for. It decides nothing else.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -198,8 +199,8 @@ class StandinServer {
   bool AddBoss(int kind, int map);
   // The name an NPC's reward and kill notice name.
   static std::string NameOf(const game::NpcController& npc);
-  // The event, season and Divod-ori-Zuvur points of every account, and
-  // the fleets the event's fleet board ranks.
+  // The event and season points of every account, and the fleets the
+  // event's fleet board ranks.
   BoardScores& boards() { return *boards_; }
   FleetStore& fleets() { return *fleets_; }
   // The Divod-ori-Zuvur pages' damage, rewards and pirate chests.
@@ -429,7 +430,8 @@ class StandinServer {
   // The event, season and Divod-ori-Zuvur boards (standin_boards.cpp).
   void AnswerBoards();
   void CountBoardKill(const game::Player& shooter);
-  std::vector<BoardEntry> PlayerBoardEntries(int64_t BoardScores::Scores::*score);
+  // Every account with the score `score` gives its player id.
+  std::vector<BoardEntry> PlayerBoardEntries(const std::function<int64_t(int32_t)>& score);
   std::vector<BoardEntry> FleetBoardEntries();
   // The account screens (standin_account_screens.cpp).
   void AnswerAccountScreens();
