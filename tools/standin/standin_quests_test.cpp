@@ -103,9 +103,16 @@ class StandinQuestsTest : public StandinClientTest {
       landed += !target || target->Can.get() < before;
     }
   }
-  void Sink(int npcid) {
+  // What a bot's kill itself pays its shooter, beside any quest.
+  struct KillPay {
+    int64_t gold = 0, experience = 0;
+  };
+  KillPay Sink(int npcid) {
+    KillPay pay;
+    if (const auto* npc = Npc<game::BotKontrol>(npcid).first) pay = {npc->paraOdul, static_cast<int64_t>(npc->tpOdul)};
     Hit<game::BotKontrol>(npcid);
-    ASSERT_TRUE(RunUntil([&] { return !Npc<game::BotKontrol>(npcid).first; })) << "ship " << npcid << " not sunk";
+    EXPECT_TRUE(RunUntil([&] { return !Npc<game::BotKontrol>(npcid).first; })) << "ship " << npcid << " not sunk";
+    return pay;
   }
   // The server's ship is put on a chest.
   void OpenAChest() {
@@ -159,7 +166,11 @@ TEST_F(StandinQuestsTest, TheWholeExamRaisesTheLevelAndPays) {
   for (auto* admiral : server->scripted().scene().FindObjectsOfType<game::AdmiralController>()) admiral->npcid->Set(1);
   for (int i = 0; i < 30; ++i) Round();
   const Wallet before = wallet();
-  for (int npcid : {2, 3, 4}) Sink(npcid);
+  KillPay kills;
+  for (int npcid : {2, 3, 4}) {
+    const KillPay pay = Sink(npcid);
+    kills.gold += pay.gold;
+  }
   Hit<game::YaratikKontrol>(1);
   EXPECT_EQ(game::KullaniciLevelHesapla(wallet().experience), 2) << "the admiral's task is still open";
   Hit<game::AdmiralController>(1, 1);
@@ -167,7 +178,7 @@ TEST_F(StandinQuestsTest, TheWholeExamRaisesTheLevelAndPays) {
   EXPECT_EQ(LastLine(), "You completed the daily quest and received: 20.000 <b>Gold</b>, 1.000 <b>Pearl</b>, "
                         "200 <b>Flame Cannonball</b>, 100 <b>Firework Cannonball</b>, 1 <b>Silver Cannon</b>");
   EXPECT_EQ(game::KullaniciLevelHesapla(wallet().experience), 3);
-  EXPECT_EQ(wallet().gold, before.gold + game::kExamRewards[1][1]);
+  EXPECT_EQ(wallet().gold, before.gold + kills.gold + game::kExamRewards[1][1]);
   EXPECT_EQ(wallet().pearls, before.pearls + game::kExamRewards[1][2]);
   EXPECT_EQ(wallet().materials[2], before.materials[2] + game::kExamRewards[1][3]);
   EXPECT_EQ(wallet().materials[3], before.materials[3] + game::kExamRewards[1][4]);
@@ -187,13 +198,13 @@ TEST_F(StandinQuestsTest, ADailyQuestDoneToItsTargetPaysIntoTheWallet) {
   quests.GunlukGorevBaslat();
   ASSERT_TRUE(RunUntil([&] { return info() == "Quest active"; }));
   const int64_t gold = wallet().gold, pearls = wallet().pearls, experience = wallet().experience;
-  Sink(0);
+  const KillPay kill = Sink(0);
   ASSERT_TRUE(RunUntil([&] { return !Logged("You completed the daily quest").empty(); }));
   EXPECT_EQ(Logged("You completed the daily quest"), "You completed the daily quest and received: 1.000 <b>Experience Point</b>, 10.000 <b>Gold</b>, "
                         "500 <b>Pearl</b>");
-  EXPECT_EQ(wallet().gold, gold + game::kDailyQuestGold[0]);
+  EXPECT_EQ(wallet().gold, gold + kill.gold + game::kDailyQuestGold[0]);
   EXPECT_EQ(wallet().pearls, pearls + game::kDailyQuestPearls[0]);
-  EXPECT_EQ(wallet().experience, experience + game::kDailyQuestExperience[0]);
+  EXPECT_EQ(wallet().experience, experience + kill.experience + game::kDailyQuestExperience[0]);
   EXPECT_TRUE(RunUntil([&] { return info() == "Waiting Time: 20 Hour 0 Minute"; }));
 }
 
