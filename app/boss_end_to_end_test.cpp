@@ -1,5 +1,5 @@
 // The map admiral of the stand-in server, fought from the terminal.
-#include "app/end_to_end_fixture.h"
+#include "app/end_to_end_fights.h"
 
 namespace app {
 namespace {
@@ -17,7 +17,10 @@ TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
   // It wanders near its home: the ship sails to where it is now.
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
   client->WriteLine("slide KameraUzaklik 0");
-  ASSERT_EQ(SailToAndPick(*client, "Admiral Bobby").value_or("none"), "target health: 1500/1500");
+  const auto picked = ReachAndPick(*client, Named("Admiral Bobby"));
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(picked->health, 1500);
+  EXPECT_EQ(picked->most, 1500);
   client->WriteLine("key Q");
   EXPECT_TRUE(client->WaitForLine("target health: 500/1500", kWait));
   EXPECT_TRUE(client->WaitForLine(

@@ -5,19 +5,9 @@
 #include <string>
 
 #include "app/end_to_end_fights.h"
-#include "texts/extra_data.h"
 
 namespace app {
 namespace {
-
-// A system ship: one of the standard NPC names.
-bool StandardShip(const std::string& name) {
-  namespace data = game::extra_data;
-  for (int i = 0; i < data::kShapes[data::kStandardNpcNames].lines; ++i) {
-    if (data::Cell(data::kStandardNpcNames, i, 0) == name) return true;
-  }
-  return false;
-}
 
 // The gold the market's header shows, dots left out; -1 when it shows none.
 long long GoldShown(ChildProcess& client) {

@@ -4,6 +4,7 @@
 // clicks on the sea, clicks the NPC and attacks, and looks again when it
 // wandered off, was sunk by another or the click missed.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -12,14 +13,17 @@
 #include <vector>
 
 #include "app/end_to_end_fixture.h"
+#include "texts/extra_data.h"
 
 namespace app {
 
-// One NPC of a `sea` answer.
+// One NPC of a `sea` answer, with the grid square the coordinate entry
+// takes.
 struct SeenAtSea {
   std::string name;
   int health = 0;
   float x = 0, y = 0, away = 0;
+  std::string column, row;
 };
 
 // A `sea` answer: where the ship is and what it saw, nearest first.
@@ -28,8 +32,8 @@ struct FoundAtSea {
   std::vector<SeenAtSea> seen;
 };
 
-// From "found from X, Y: NAME C/M at X, Y, D away; ..."; nothing from any
-// other line.
+// From "found from X, Y: NAME C/M at X, Y (07 / BW), D away; ..."; nothing
+// from any other line.
 inline std::optional<FoundAtSea> ReadFound(const std::string& line) {
   FoundAtSea ship;
   const std::string head = "found from ";
@@ -47,11 +51,15 @@ inline std::optional<FoundAtSea> ReadFound(const std::string& line) {
     const std::size_t space = at == std::string::npos ? std::string::npos : entry.rfind(' ', at - 1);
     SeenAtSea npc;
     int most = 0;
+    char column[8] = {}, row[8] = {};
     if (space == std::string::npos || std::sscanf(entry.c_str() + space + 1, "%d/%d", &npc.health, &most) != 2 ||
-        std::sscanf(entry.c_str() + at + 4, "%f, %f, %f away", &npc.x, &npc.y, &npc.away) != 3) {
+        std::sscanf(entry.c_str() + at + 4, "%f, %f (%7s / %7[^)]), %f away", &npc.x, &npc.y, column, row, &npc.away) !=
+            5) {
       continue;
     }
     npc.name = entry.substr(0, space);
+    npc.column = column;
+    npc.row = row;
     ship.seen.push_back(npc);
   }
   return ship;
@@ -74,25 +82,45 @@ inline bool ShowsNow(ChildProcess& client, const std::string& object, const std:
   return got && *got == line;
 }
 
-// Fights the nearest NPC whose name `wanted` accepts until `done` (which
-// may look at the screen) says it has sunk; false when that does not come
-// within the rounds. The ship sails to a spot beside the NPC, level with
-// it, so that the NPC shows near the middle of the screen, clear of the
-// controls along its edges. Zoom out first: the camera then shows 100
-// units above and below the ship.
-inline bool SinkNearest(ChildProcess& client, const std::function<bool(const std::string&)>& wanted,
-                        const std::function<bool()>& done) {
-  // Beside the NPC well in reach (the cannon reaches 100); close enough to
-  // that spot; the longest step across, up and down that the zoomed-out
-  // screen shows clear of its controls (the mobile buttons lie low).
-  constexpr float kBeside = 50, kThere = 15, kAcross = 80, kUp = 50, kDown = 30;
+// Waits for the ship to stop after a new destination, and for the camera
+// to come to rest on it, so that the next click meets the screen as it
+// will stay; false when no destination was set.
+inline bool Arrives(ChildProcess& client, std::chrono::seconds voyage) {
+  const auto there =
+      client.WaitForLine([](const std::string& l) { return l.starts_with("ship: ") && l != "ship: sailing"; }, voyage);
+  if (there) client.WaitForLine("camera: " + there->substr(std::string("ship: ").size()), 5s);
+  return there.has_value();
+}
+
+// An NPC picked by a click: its name as the sea showed it, and its health
+// as the target panel does.
+struct Picked {
+  std::string name;
+  int health = 0, most = 0;
+};
+
+// Sails beside the nearest NPC whose name `wanted` accepts and picks it by a
+// click where it is drawn; nothing when that does not come within the
+// rounds. One far off is reached through the grid coordinate entry, which
+// takes the ship to its square; from there the ship steps to a spot beside
+// the NPC, level with it, by clicks on the sea, so that the NPC shows near
+// the middle of the screen, clear of the controls along its edges. The NPC
+// may wander meanwhile, or be sunk by another: it is looked for anew each
+// round. Zoomed out, the camera shows 100 units above and below the ship.
+inline std::optional<Picked> ReachAndPick(ChildProcess& client, const std::function<bool(const std::string&)>& wanted) {
+  // Farther than this, the grid entry sails; beside the NPC well in reach
+  // (the cannon reaches 100); close enough to that spot; the longest step
+  // across, up and down that the zoomed-out screen shows clear of its
+  // controls (the mobile buttons lie low).
+  constexpr float kFar = 150, kBeside = 50, kThere = 15, kAcross = 80, kUp = 50, kDown = 30;
+  client.WriteLine("slide KameraUzaklik 0");
   // Which side of the NPC the ship makes for: -1 west, 1 east, 0 not yet chosen.
   float side = 0;
-  for (int round = 0; round < 30; ++round) {
-    if (done()) return true;
+  bool coordinates = false, grid = true;
+  for (int round = 0; round < 60; ++round) {
     client.WriteLine("sea");
     const auto answer = client.WaitForLine("found ", kWait);
-    if (!answer) return false;
+    if (!answer) return std::nullopt;
     const auto found = ReadFound(*answer);
     std::optional<SeenAtSea> target;
     if (found) {
@@ -108,6 +136,16 @@ inline bool SinkNearest(ChildProcess& client, const std::function<bool(const std
       continue;
     }
     const FoundAtSea& ship = *found;
+    if (target->away > kFar && grid) {
+      if (!coordinates && !(coordinates = EndToEndSailing::CoordinatesOn(client))) return std::nullopt;
+      EndToEndSailing::GoToSquare(client, target->column, target->row);
+      const auto course = client.WaitForLine([](const std::string& l) { return l.starts_with("destination: "); }, 3s);
+      const auto to = course ? PointAfter(*course, "destination") : std::nullopt;
+      // Maps the entry does not know (the bonus rooms) are crossed by steps.
+      grid = to && std::hypot(to->x - target->x, to->y - target->y) < kFar;
+      if (grid) Arrives(client, kWait);
+      continue;
+    }
     if (side == 0) side = ship.x < target->x ? -1.0f : 1.0f;
     const float dx = target->x + side * kBeside - ship.x, dy = target->y - ship.y;
     if (std::abs(dx) > kThere || std::abs(dy) > kThere) {
@@ -119,12 +157,7 @@ inline bool SinkNearest(ChildProcess& client, const std::function<bool(const std
         const auto got = client.WaitForLine(
             [](const std::string& l) { return l.starts_with("destination: ") || FallsOnAControl(l); }, 3s);
         if (got && FallsOnAControl(*got)) continue;
-        // Once there, the camera comes to rest on the ship, so that the
-        // next click meets the screen as it will stay.
-        const auto there = got ? client.WaitForLine(
-                                     [](const std::string& l) { return l.starts_with("ship: ") && l != "ship: sailing"; }, 10s)
-                               : std::nullopt;
-        if (there) client.WaitForLine("camera: " + there->substr(std::string("ship: ").size()), 5s);
+        if (got) Arrives(client, 10s);
         break;
       }
       continue;
@@ -139,6 +172,20 @@ inline bool SinkNearest(ChildProcess& client, const std::function<bool(const std
       side = -side;
       continue;
     }
+    Picked picked{target->name};
+    if (chosen && std::sscanf(chosen->c_str(), "target health: %d/%d", &picked.health, &picked.most) == 2) return picked;
+  }
+  return std::nullopt;
+}
+
+// Fights the nearest NPC whose name `wanted` accepts until `done` (which
+// may look at the screen) says it has sunk; false when that does not come
+// within the rounds.
+inline bool SinkNearest(ChildProcess& client, const std::function<bool(const std::string&)>& wanted,
+                        const std::function<bool()>& done) {
+  for (int round = 0; round < 10; ++round) {
+    if (done()) return true;
+    if (!ReachAndPick(client, wanted)) continue;
     client.WriteLine("key Q");
     // A shot every 6 s; the stand-in's bots of map 1 sink at the first.
     for (int second = 0; second < 8; ++second) {
@@ -147,6 +194,20 @@ inline bool SinkNearest(ChildProcess& client, const std::function<bool(const std
     }
   }
   return done();
+}
+
+// A system ship: one of the standard NPC names.
+inline bool StandardShip(const std::string& name) {
+  namespace data = game::extra_data;
+  for (int i = 0; i < data::kShapes[data::kStandardNpcNames].lines; ++i) {
+    if (data::Cell(data::kStandardNpcNames, i, 0) == name) return true;
+  }
+  return false;
+}
+
+// One NPC by its name.
+inline std::function<bool(const std::string&)> Named(const std::string& name) {
+  return [name](const std::string& seen) { return seen == name; };
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,10 +25,11 @@
 namespace app {
 
 // What the client printed, when the test fails.
+// NAVAL_E2E_SHOW=1 shows it after a passing test too.
 struct ShowOnFailure {
   const ChildProcess& client;
   ~ShowOnFailure() {
-    if (!testing::Test::HasFailure()) return;
+    if (!testing::Test::HasFailure() && !std::getenv("NAVAL_E2E_SHOW")) return;
     for (const std::string& line : client.lines()) std::cerr << "client: " << line << '\n';
   }
 };

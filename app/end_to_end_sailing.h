@@ -123,97 +123,6 @@ struct EndToEndSailing : EndToEndSteps {
     return at.x == to.x && at.y == to.y;
   }
 
-  // The screen point in a line that says a click there is off the screen,
-  // and the screen's size.
-  struct OffScreen {
-    double x = 0, y = 0, width = 0, height = 0;
-  };
-  static std::optional<OffScreen> OffScreenIn(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-      OffScreen o;
-      const char* shape = "? (%lf, %lf) is off the screen of %lf x %lf";
-      if (std::sscanf(line.c_str(), shape, &o.x, &o.y, &o.width, &o.height) == 4) return o;
-    }
-    return std::nullopt;
-  }
-
-  struct Target {
-    std::string name;
-    int health = 0;
-  };
-  // The target panel's name ("target: Crimson Shade 1.000/1.000") and the
-  // target's whole health ("target health: 1000/1000") in what `show`
-  // printed.
-  static std::optional<Target> TargetIn(const std::optional<std::vector<std::string>>& shown) {
-    if (!shown) return std::nullopt;
-    Target target;
-    for (const std::string& line : *shown) {
-      int now = 0, whole = 0;
-      if (line.starts_with("target: ") && line != "target: -") target.name = line.substr(8, line.rfind(' ') - 8);
-      if (std::sscanf(line.c_str(), "target health: %d/%d", &now, &whole) == 2) target.health = whole;
-    }
-    if (target.name.empty() || target.health <= 0) return std::nullopt;
-    return target;
-  }
-
-  // Finds the first standard bot the client shows, wherever it roams, and
-  // sails up to it until a click where it is drawn picks it. Zoomed in, the
-  // view (80 high, 142 wide) is small enough that a bot still on it is in
-  // cannon reach (100) of the ship in its middle; a bot farther off makes
-  // the click fall off the screen at a point the front end names, and a
-  // click a known distance away gives the scale that turns that point into
-  // a place on the sea. The bot wanders on until it is hit, so it is
-  // looked for anew after each leg of the voyage. The bot picked, with its
-  // name and whole health.
-  static std::optional<Target> PickANearBot(ChildProcess& client) {
-    const std::string bot = "BotGemi(Clone)/OyuncuCanvas";
-    constexpr double kLeg = 600;
-    for (int leg = 0; leg < 20; ++leg) {
-      const auto ship = ShipAt(client);
-      if (!ship || !CameraOn(client, *ship)) return std::nullopt;
-      client.WriteLine("slide KameraUzaklik 0.6");
-      const auto clicked = PrintedBy(client, "drag " + bot + " " + bot);
-      if (!clicked) return std::nullopt;
-      const auto off = OffScreenIn(*clicked);
-      const bool shown = std::ranges::none_of(*clicked, [](const std::string& l) {
-        return l.starts_with("? ") &&
-               (l.ends_with("is not on the screen") || l.find("nothing is named") != std::string::npos);
-      });
-      if (!shown) {
-        // None is in sight yet, or the one found has just sunk.
-        client.WriteLine("wait 1");
-        continue;
-      }
-      if (!off) {
-        if (auto target = TargetIn(PrintedBy(client, "show"))) return target;
-        // The click fell on something drawn over the bot.
-        client.WriteLine("wait 1");
-        continue;
-      }
-      constexpr int kFar = 1000;
-      const auto far =
-          PrintedBy(client, "click-world " + std::to_string(ship->x + kFar) + " " + std::to_string(ship->y));
-      const auto farOff = far ? OffScreenIn(*far) : std::nullopt;
-      if (!farOff) return std::nullopt;
-      const double perUnit = (farOff->x - farOff->width / 2) / kFar;
-      const double dx = (off->x - off->width / 2) / perUnit;
-      const double dy = (off->y - off->height / 2) / perUnit;
-      // Short of the bot by a cell, so as not to click on it on the way,
-      // and no more than a leg at a time, as the bot may have moved on.
-      const double length = std::hypot(dx, dy);
-      const double part = length > 25 ? std::min(length - 25, kLeg) / length : 0;
-      const Point to{CellCentre(ship->x + static_cast<int>(dx * part)),
-                     CellCentre(ship->y + static_cast<int>(dy * part))};
-      client.WriteLine("slide KameraUzaklik 0");
-      if (to.x == ship->x && to.y == ship->y) {
-        client.WriteLine("wait 1");
-      } else if (!SailTo(client, *ship, to)) {
-        return std::nullopt;
-      }
-    }
-    return std::nullopt;
-  }
-
   // North from `from` on map 3 to the zone in the middle of its top edge,
   // which leads to map 7, zoomed out all the way; the zone is 150 across
   // around (13250, 2395), and the ship's box touches it from y 2310 on. The
@@ -254,40 +163,38 @@ struct EndToEndSailing : EndToEndSteps {
     }
   }
 
-  // Sails by the grid coordinate entry (switched on in the options first)
-  // until the nearest one whose name begins with `name` lies within `near`
-  // units; where it is then. What it names may sail meanwhile, so the
-  // coordinates are typed again now and then.
-  static std::optional<AtSea> SailNear(ChildProcess& client, const std::string& name, int near) {
+  // Switches the grid coordinate entry on in the options, unless it is on.
+  static bool CoordinatesOn(ChildProcess& client) {
     client.WriteLine("press AnaMenuButon");
     client.WriteLine("press AyarlarButon");
-    if (!LookForEnding(client, "Ayarlar/Koordinat", "Koordinat: off")) return std::nullopt;
-    client.WriteLine("toggle Ayarlar/Koordinat");
-    if (!LookForEnding(client, "Ayarlar/Koordinat", "Koordinat: on")) return std::nullopt;
+    std::string state;
+    LookUntil(client, "Ayarlar/Koordinat", [&](const std::string& l) {
+      if (l.ends_with("Koordinat: off") || l.ends_with("Koordinat: on")) state = l;
+      return !state.empty();
+    });
+    if (state.ends_with("off")) client.WriteLine("toggle Ayarlar/Koordinat");
+    const bool on = !state.empty() && LookForEnding(client, "Ayarlar/Koordinat", "Koordinat: on");
     client.WriteLine("press AnaMenu/KapatButon");
+    return on;
+  }
+
+  // Sets the ship's course to a grid square by the coordinate entry.
+  static void GoToSquare(ChildProcess& client, const std::string& column, const std::string& row) {
+    client.WriteLine("type Koordinat/Sayi " + column);
+    client.WriteLine("type Koordinat/Harf " + row);
+    client.WriteLine("press Koordinat/Git");
+  }
+
+  // Sails by the grid coordinate entry until the nearest one whose name
+  // begins with `name` lies within `near` units; where it is then. What it
+  // names may sail meanwhile, so the coordinates are typed again now and
+  // then.
+  static std::optional<AtSea> SailNear(ChildProcess& client, const std::string& name, int near) {
+    if (!CoordinatesOn(client)) return std::nullopt;
     for (int round = 0; round < 120; ++round) {
       const std::optional<AtSea> at = Find(client, name);
       if (at && at->away <= near) return at;
-      if (at && round % 8 == 0) {
-        client.WriteLine("type Koordinat/Sayi " + at->column);
-        client.WriteLine("type Koordinat/Harf " + at->row);
-        client.WriteLine("press Koordinat/Git");
-      }
-      client.WriteLine("wait 0.25");
-    }
-    return std::nullopt;
-  }
-
-  // Sails near the nearest one whose name begins with `name` and picks it
-  // by a click where it is; the target health line, or nothing.
-  static std::optional<std::string> SailToAndPick(ChildProcess& client, const std::string& name) {
-    if (!SailNear(client, name, 60)) return std::nullopt;
-    for (int tries = 0; tries < 20; ++tries) {
-      client.WriteLine("click-on \"" + name + "\"");
-      const auto answer = client.WaitForLine(
-          [](const std::string& l) { return l.starts_with("target health: ") || l.starts_with("? "); }, kWait);
-      if (!answer) return std::nullopt;
-      if (answer->starts_with("target health: ")) return answer;
+      if (at && round % 8 == 0) GoToSquare(client, at->column, at->row);
       client.WriteLine("wait 0.25");
     }
     return std::nullopt;

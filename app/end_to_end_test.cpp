@@ -2,7 +2,7 @@
 // loopback, the client driven through its front end as a player would.
 #include <cstdio>
 
-#include "app/end_to_end_fixture.h"
+#include "app/end_to_end_fights.h"
 
 namespace app {
 namespace {
@@ -145,10 +145,9 @@ TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
   client->WriteLine("slide KameraUzaklik 0");
 
   // Its level factor spreads the turtle's 2000 health by 5 % either way.
-  const auto picked = SailToAndPick(*client, "Turtle");
+  const auto picked = ReachAndPick(*client, Named("Turtle"));
   ASSERT_TRUE(picked);
-  int health = 0, most = 0;
-  ASSERT_EQ(std::sscanf(picked->c_str(), "target health: %d/%d", &health, &most), 2) << *picked;
+  const int most = picked->most;
   EXPECT_GE(most, 1900);
   EXPECT_LE(most, 2100);
   client->WriteLine("key Q");

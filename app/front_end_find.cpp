@@ -101,7 +101,8 @@ bool FrontEnd::Sea(const std::string& text) {
     const engine::Vector3 at = npc->transform().position();
     const float away = engine::Vector3::Distance(at, from);
     seen.push_back({away, name + " " + std::to_string(npc->Can.get()) + "/" + std::to_string(npc->maxCan.get()) + " at " +
-                              Whole(at.x) + ", " + Whole(at.y) + ", " + Whole(away) + " away"});
+                              Whole(at.x) + ", " + Whole(at.y) + " (" + game::KonumCıktıAl(at.x, at.y) + "), " +
+                              Whole(away) + " away"});
   }
   if (seen.empty()) {
     Print("found nothing named like '" + text + "'");

@@ -3,7 +3,7 @@
 // client hears writes the reward line of the player who sank it.
 #include <cstdio>
 
-#include "app/end_to_end_fixture.h"
+#include "app/end_to_end_fights.h"
 
 namespace app {
 namespace {
@@ -18,10 +18,9 @@ TEST_F(EndToEndTest, ASpawnedBotIsFoundSunkAndItsKillNoticeArrives) {
   client->WriteLine("slide KameraUzaklik 0");
 
   // The weakest bot of the start map: 1000 health, spread by its factor.
-  const auto picked = SailToAndPick(*client, "Crimson Shade");
+  const auto picked = ReachAndPick(*client, Named("Crimson Shade"));
   ASSERT_TRUE(picked);
-  int health = 0, most = 0;
-  ASSERT_EQ(std::sscanf(picked->c_str(), "target health: %d/%d", &health, &most), 2) << *picked;
+  const int most = picked->most;
   EXPECT_GE(most, 950);
   EXPECT_LE(most, 1050);
   client->WriteLine("key Q");

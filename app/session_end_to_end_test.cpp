@@ -1,7 +1,7 @@
 // A whole session of two players on the stand-in server over real sockets,
 // through the terminal front end: from the sign-in to the quit, by way of
 // the features a player meets in an evening at sea.
-#include "app/end_to_end_fixture.h"
+#include "app/end_to_end_fights.h"
 
 namespace app {
 namespace {
@@ -52,7 +52,7 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
 
   // A fight with a bot, found wherever it roams: the captain sinks it and
   // reads the reward; the hits count toward the quest.
-  const auto bot = PickANearBot(*captain);
+  const auto bot = ReachAndPick(*captain, StandardShip);
   ASSERT_TRUE(bot);
   captain->WriteLine("key Q");
   // A standard bot takes a shot of 1000 every 6 s, up to three.
@@ -61,7 +61,7 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   captain->WriteLine("press GorevlerButon");
   captain->WriteLine("press GunlukGorev1");
   // Its whole health, of the 40.000 that map level 2 asks for.
-  const std::string progress = "GorevIlerlemesi: " + Dotted(bot->health) + " / 40.000";
+  const std::string progress = "GorevIlerlemesi: " + Dotted(bot->most) + " / 40.000";
   EXPECT_TRUE(LookForParts(*captain, "GorevSatir0/GorevIlerlemesi", {progress}));
   captain->WriteLine("press Gorevler/Kapat");
 
