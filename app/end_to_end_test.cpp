@@ -1,7 +1,5 @@
 // The client program and the stand-in server as separate processes on
 // loopback, the client driven through its front end as a player would.
-#include <cstdio>
-
 #include "app/end_to_end_fights.h"
 
 namespace app {

@@ -1,8 +1,6 @@
 // A bot that the stand-in's spawners placed at random is found through the
 // client's scene, sunk from the terminal, and the kill notice that every
 // client hears writes the reward line of the player who sank it.
-#include <cstdio>
-
 #include "app/end_to_end_fights.h"
 
 namespace app {
