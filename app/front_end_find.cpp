@@ -31,7 +31,7 @@ struct AtSea {
   float distance;
 };
 
-std::string PlateOf(engine::GameObject& object) {
+std::string PlateOf(const engine::GameObject& object) {
   const engine::Transform* label = object.transform().Find(game::kNpcNameLabel);
   const auto* text = label ? label->gameObject().GetComponent<engine::Label>() : nullptr;
   return text && !text->text.empty() ? PlainLine(text->text) : object.name();
@@ -94,9 +94,7 @@ bool FrontEnd::Sea(const std::string& text) {
   std::vector<Seen> seen;
   for (const game::NpcController* npc : scene_.FindObjectsOfType<game::NpcController>()) {
     if (!npc->gameObject().activeInHierarchy()) continue;
-    const engine::Transform* label = npc->transform().Find(game::kNpcNameLabel);
-    const auto* shown = label ? label->gameObject().GetComponent<engine::Label>() : nullptr;
-    const std::string name = shown && !shown->text.empty() ? shown->text : npc->gameObject().name();
+    const std::string name = PlateOf(npc->gameObject());
     if (name.find(text) == std::string::npos) continue;
     const engine::Vector3 at = npc->transform().position();
     const float away = engine::Vector3::Distance(at, from);
