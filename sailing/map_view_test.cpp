@@ -87,7 +87,9 @@ TEST_F(MapViewTest, TheZoomSliderSetsTheViewAndItsFrame) {
     float size;
     engine::Vector3 frame;
   };
-  const Case cases[] = {{0.25f, 75, {266.25f, 150, 1}}, {0, 100, {355, 200, 1}}, {0.5f, 50, {177.5f, 100, 1}}};
+  // The scene's slider stops short of 1, where the camera would show nothing.
+  const Case cases[] = {
+      {0.25f, 75, {266.25f, 150, 1}}, {0, 100, {355, 200, 1}}, {0.5f, 50, {177.5f, 100, 1}}, {1, 20, {71, 40, 1}}};
   Connect({1245, 1245, 0});
   for (const Case& c : cases) {
     view().KameraUzaklikSlider->SetValue(c.slider);

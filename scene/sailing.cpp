@@ -121,6 +121,8 @@ void BuildMinimap(SceneBuilder& b, GameManager& gm, MapView& view, engine::GameO
   });
   auto& zoom = b.Ui<engine::Slider>("KameraUzaklik", canvas);
   Pin(*zoom.gameObject().GetComponent<engine::RectTransform>(), {1, 0}, {-kMinimapPixels - 120, 10}, {200, 30});
+  // At 1 the camera would show nothing (size 0); the closest view is 40 units high.
+  zoom.SetMaxValue(0.8f);
   zoom.SetValueWithoutNotify(gm.maincamera ? 1 - gm.maincamera->orthographicSize / 100 : 0.5f);
   zoom.onValueChanged.AddPersistentListener([target = engine::Ref<MapView>(&view)](float) {
     if (target) target->KameraUzaklikAyarla();
