@@ -23,6 +23,13 @@ bool PeacefulMap(uint8_t harita) { return harita == 1 || harita == 2; }
 
 }  // namespace
 
+bool StandinServer::CannonReady(const game::Player& shooter, const engine::Transform& target) const {
+  const double now = server_->scene().time().timeAsDouble();
+  const auto last = lastShot_.find(shooter.netId());
+  const bool waited = last == lastShot_.end() || now - last->second >= kShotInterval - engine::kTimeSlack;
+  return waited && engine::Vector3::Distance(shooter.transform().position(), target.position()) <= kCannonRange;
+}
+
 void StandinServer::AnswerCombat() {
   server_->Answer<&CannonFire::gulleYarat>([this](net::NetworkConnection& from, CannonFire& cannon,
                                                   engine::Ref<engine::GameObject> Hedef, int32_t gulleid) {
@@ -41,15 +48,12 @@ void StandinServer::AnswerCombat() {
       server_->Reply<&CannonFire::SavasYasakliBolgeUyarisi>(*shooter);
       return;
     }
-    const double now = server_->scene().time().timeAsDouble();
-    const auto last = lastShot_.find(shooter->netId());
-    const bool waited = last == lastShot_.end() || now - last->second >= kShotInterval - engine::kTimeSlack;
-    const bool inReach = target->harita.get() == shooter->harita.get() &&
-                         engine::Vector3::Distance(shooter->transform().position(), target->transform().position()) <=
-                             kCannonRange;
     // Too early or out of reach: the client asks again.
-    if (!waited || !inReach || shooter->Can.get() < 1 || target->Can.get() < 1) return;
-    lastShot_[shooter->netId()] = now;
+    if (target->harita.get() != shooter->harita.get() || !CannonReady(*shooter, target->transform()) ||
+        shooter->Can.get() < 1 || target->Can.get() < 1) {
+      return;
+    }
+    lastShot_[shooter->netId()] = server_->scene().time().timeAsDouble();
     const int32_t hasar = cannon.HasarVerirkenNegatifOlmasin(Hedef, kCannonDamage);
     Damage(*target, hasar);
     CountTeamEventDamage(*shooter, hasar);

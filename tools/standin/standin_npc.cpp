@@ -168,13 +168,8 @@ NpcController* StandinServer::SpawnBonusShip(int room, int npcid, game::Player& 
 bool StandinServer::ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target) {
   auto* npc = target.GetComponent<NpcController>();
   if (!npc) return false;
-  const double now = server_->scene().time().timeAsDouble();
-  const auto last = lastShot_.find(shooter.netId());
-  const bool waited = last == lastShot_.end() || now - last->second >= kShotInterval - engine::kTimeSlack;
-  const bool inReach =
-      engine::Vector3::Distance(shooter.transform().position(), npc->transform().position()) <= kCannonRange;
-  if (!waited || !inReach || npc->gemiOldumu || shooter.Can.get() < 1) return true;
-  lastShot_[shooter.netId()] = now;
+  if (!CannonReady(shooter, npc->transform()) || npc->gemiOldumu || shooter.Can.get() < 1) return true;
+  lastShot_[shooter.netId()] = server_->scene().time().timeAsDouble();
   auto* cannon = shooter.GetComponent<game::CannonFire>();
   const int32_t hasar = cannon ? cannon->HasarVerirkenNegatifOlmasin(&target, kCannonDamage) : kCannonDamage;
   npc->SonSaldiranOyuncuDegerAta(&shooter.gameObject());

@@ -253,6 +253,9 @@ class StandinServer {
   game::NpcController* SpawnResident(int map, int resident);
   // A room ship of the bonus room (1 to 56), aimed at the room's player.
   game::NpcController* SpawnBonusShip(int room, int npcid, game::Player& against);
+  // Whether the shooter's cannon has waited out its interval and the target
+  // lies within its reach.
+  bool CannonReady(const game::Player& shooter, const engine::Transform& target) const;
   // A cannon shot at an NPC; false when the target is no NPC.
   bool ShotAtNpc(net::NetworkConnection& from, game::Player& shooter, engine::GameObject& target);
   // Credits the killer and tells every client of the kill by the notice of

@@ -89,18 +89,13 @@ void StandinServer::RemoveTower(FiloKuleSaldiri& tower) {
 bool StandinServer::ShotAtTower(game::Player& shooter, engine::GameObject& target) {
   auto* tower = target.GetComponent<FiloKuleSaldiri>();
   if (!tower) return false;
-  const double now = server_->scene().time().timeAsDouble();
-  const auto last = lastShot_.find(shooter.netId());
-  const bool waited = last == lastShot_.end() || now - last->second >= kShotInterval - engine::kTimeSlack;
-  const bool inReach =
-      engine::Vector3::Distance(shooter.transform().position(), tower->transform().position()) <= kCannonRange;
   const int island = tower->HaritaKac - kFirstIslandMap;
   const int32_t owner =
       island >= 0 && island < FleetStore::kIslands ? fleets_->owners[static_cast<size_t>(island)] : 0;
   const Fleet* own = fleets_->Of(shooter.oyuncununid.get());
   const bool friendly = own && owner != 0 && (owner == own->id || own->allies.contains(owner));
-  if (!waited || !inReach || friendly || tower->Can.get() < 1 || shooter.Can.get() < 1) return true;
-  lastShot_[shooter.netId()] = now;
+  if (!CannonReady(shooter, tower->transform()) || friendly || tower->Can.get() < 1 || shooter.Can.get() < 1) return true;
+  lastShot_[shooter.netId()] = server_->scene().time().timeAsDouble();
   auto* cannon = shooter.GetComponent<game::CannonFire>();
   const int32_t hasar = cannon ? cannon->HasarVerirkenNegatifOlmasin(&target, kCannonDamage) : kCannonDamage;
   tower->SonSaldiranOyuncuDegerAta(&shooter.gameObject());
