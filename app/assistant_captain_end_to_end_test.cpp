@@ -27,11 +27,8 @@ bool ButtonReads(ChildProcess& client, const std::string& shown) {
 }
 
 TEST_F(EndToEndTest, TheAssistantCaptainSwitchedOnAttacksAShipOnItsOwn) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer();
-  ASSERT_GT(port, 0);
-  const auto client = Join(std::to_string(port), "captain", "sea salt");
-  const ShowOnFailure show{*client};
+  ChildProcess* const client = Captain();
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(client->WaitForLine([](const std::string& line) { return line.rfind("npcs: ", 0) == 0; }, kWait));
 
   client->WriteLine("press YardimciKaptanButon");
@@ -48,9 +45,7 @@ TEST_F(EndToEndTest, TheAssistantCaptainSwitchedOnAttacksAShipOnItsOwn) {
   client->WriteLine("press YardimciKaptanButon");
   client->WriteLine("press YardimciKaptanBaslatBitir");
   EXPECT_TRUE(ButtonReads(*client, "Start"));
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

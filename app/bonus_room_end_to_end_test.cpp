@@ -22,11 +22,7 @@ class BonusRoomEndToEndTest : public EndToEndTest {
 };
 
 TEST_F(BonusRoomEndToEndTest, ABonusRoomIsEnteredAfterTheCountdownAndLeftForTheWorldMap) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer();
-  ASSERT_GT(port, 0);
-  const auto captain = Join(std::to_string(port), "captain", "sea salt");
-  const ShowOnFailure show{*captain};
+  ChildProcess* const captain = Captain();
   ASSERT_FALSE(HasFailure());
   EnterTheFirstRoom(*captain);
   ASSERT_FALSE(HasFailure());
@@ -36,20 +32,14 @@ TEST_F(BonusRoomEndToEndTest, ABonusRoomIsEnteredAfterTheCountdownAndLeftForTheW
   ASSERT_TRUE(captain->WaitForLine("ship: 1500, 1500", kWait));
   EXPECT_TRUE(LookFor(*captain, "HaritaAdi", "text HaritaAdi: (1 / 1)"));
 
-  captain->WriteLine("quit");
-  EXPECT_EQ(captain->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 // The first wave's five ships are sunk wherever in the room they were
 // placed; the wave line counts each and the second wave follows.
 TEST_F(BonusRoomEndToEndTest, ABonusRoomsFirstWaveIsSunkAndTheNextWaveComes) {
-  AddAccount("captain", "sea salt");
   // Ships of one shot each, for a short fight.
-  const int port = StartServer({"--bonus-ship-health", "1000"});
-  ASSERT_GT(port, 0);
-  const auto captain = Join(std::to_string(port), "captain", "sea salt");
-  const ShowOnFailure show{*captain};
+  ChildProcess* const captain = Captain({"--bonus-ship-health", "1000"});
   ASSERT_FALSE(HasFailure());
   EnterTheFirstRoom(*captain);
   ASSERT_FALSE(HasFailure());
@@ -67,9 +57,7 @@ TEST_F(BonusRoomEndToEndTest, ABonusRoomsFirstWaveIsSunkAndTheNextWaveComes) {
 
   captain->WriteLine("press OzelHaritadanDonButon");
   ASSERT_TRUE(captain->WaitForLine("ship: 1500, 1500", kWait));
-  captain->WriteLine("quit");
-  EXPECT_EQ(captain->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

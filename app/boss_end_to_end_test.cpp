@@ -8,11 +8,8 @@ namespace {
 // player sails to it, picks it by a click where it is, fires twice and
 // reads the boss reward.
 TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer({"--boss-health", "1500", "--speed", "300"});
-  ASSERT_GT(port, 0);
-  const auto client = Join(std::to_string(port), "captain", "\"sea salt\"");
-  const ShowOnFailure show{*client};
+  ChildProcess* const client = Captain({"--boss-health", "1500", "--speed", "300"});
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(WaitForLineWith(*client, {"npcs: ", "Admiral Bobby"}));
   // It wanders near its home: the ship sails to where it is now.
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
@@ -28,9 +25,7 @@ TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
         return line == "logbook popup: You have sunk a Admiral Bobby and received: 2000 Experience Point, 1000 Pearl";
       },
       kWait));
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

@@ -8,11 +8,8 @@ namespace app {
 namespace {
 
 TEST_F(EndToEndTest, SailOntoAChestAndReadWhatItHeld) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer({"--speed", "300"});
-  ASSERT_GT(port, 0);
-  const auto client = Join(std::to_string(port), "captain", "sea salt");
-  const ShowOnFailure show{*client};
+  ChildProcess* const client = Captain({"--speed", "300"});
+  ASSERT_FALSE(HasFailure());
 
   // The standard chest lies somewhere on the map: the ship sails near it,
   // then onto it by a click where it is (or over it on the way).
@@ -32,9 +29,7 @@ TEST_F(EndToEndTest, SailOntoAChestAndReadWhatItHeld) {
   client->WriteLine("press LanetliKaptan/SandikVer");
   EXPECT_TRUE(LookFor(*client, "LanetliKaptan/SandikSayisi", "text SandikSayisi: 96"));
   EXPECT_TRUE(LookFor(*client, "LanetliKaptan/Odul0", "text Odul0/Miktar: 5.000"));
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

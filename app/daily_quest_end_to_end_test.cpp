@@ -28,12 +28,8 @@ long long GoldShown(ChildProcess& client) {
 }
 
 TEST_F(EndToEndTest, ADailyQuestIsTakenItsShipsSunkAndItsRewardPaid) {
-  AddAccount("captain", "sea salt");
   // Two sinks end the quest; a quick ship reaches bots wherever they are.
-  const int port = StartServer({"--quest-target", "2", "--speed", "60"});
-  ASSERT_GT(port, 0);
-  const auto captain = Join(std::to_string(port), "captain", "sea salt");
-  const ShowOnFailure show{*captain};
+  ChildProcess* const captain = Captain({"--quest-target", "2", "--speed", "60"});
   ASSERT_FALSE(HasFailure());
   const long long gold = GoldShown(*captain);
   ASSERT_GT(gold, 0);
@@ -73,9 +69,7 @@ TEST_F(EndToEndTest, ADailyQuestIsTakenItsShipsSunkAndItsRewardPaid) {
   const long long after = GoldShown(*captain);
   EXPECT_GE(after, gold + 10000) << "from " << gold;
 
-  captain->WriteLine("quit");
-  EXPECT_EQ(captain->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ class EndToEndTest : public testing::Test, protected EndToEndSailing {
     const std::vector<ChildProcess*> two = Players({first, second}, options);
     return {two[0], two[1]};
   }
+  // The same for a test with one player, "captain".
+  ChildProcess* Captain(const std::vector<std::string>& options = {}) {
+    return Players({{"captain", "sea salt"}}, options).front();
+  }
   // Every player quits, then the server stops.
   void QuitAll() {
     for (Sailor& p : players) EXPECT_TRUE(Quit(*p.client)) << p.name;
@@ -135,7 +139,7 @@ class EndToEndTest : public testing::Test, protected EndToEndSailing {
   }
 
   void TearDown() override {
-    if (!HasFailure()) return;
+    if (!HasFailure() && !std::getenv("NAVAL_E2E_SHOW")) return;
     for (const Sailor& p : players) {
       for (const std::string& line : p.client->lines()) std::cerr << p.name << ": " << line << '\n';
     }

@@ -6,11 +6,8 @@ namespace app {
 namespace {
 
 TEST_F(EndToEndTest, TheTeamEventHomePageAndTwoPirateChestsOpened) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer();
-  ASSERT_GT(port, 0);
-  auto client = Join(std::to_string(port), "captain", "\"sea salt\"");
-  const ShowOnFailure show{*client};
+  ChildProcess* const client = Captain();
+  ASSERT_FALSE(HasFailure());
 
   client->WriteLine("press DivodOriZuvurButon");
   ASSERT_TRUE(LookForEnding(*client, "DivodOriZuvur/AnaSayfa/Hasar", "Hasar: 0 / 100.000"));
@@ -32,9 +29,7 @@ TEST_F(EndToEndTest, TheTeamEventHomePageAndTwoPirateChestsOpened) {
   ASSERT_TRUE(LookForEnding(*client, "DivodOriZuvur/KorsanSandigi/SandikSayisi", "SandikSayisi: 8"));
   ASSERT_TRUE(LookForEnding(*client, "SonAcilanlar/Satir1", "Satir1: "));
 
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

@@ -35,11 +35,8 @@ bool LookForStart(ChildProcess& client, const std::string& label, const std::str
 }
 
 TEST_F(EndToEndTest, TheEventFlagsTheDailyRewardTheServerDateAndASilverPurchase) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer();
-  ASSERT_GT(port, 0);
-  auto client = Join(std::to_string(port), "captain", "\"sea salt\"");
-  const ShowOnFailure show{*client};
+  ChildProcess* const client = Captain();
+  ASSERT_FALSE(HasFailure());
 
   // The stand-in's event runs from its start: its shop button works and the
   // event is announced.
@@ -66,9 +63,7 @@ TEST_F(EndToEndTest, TheEventFlagsTheDailyRewardTheServerDateAndASilverPurchase)
   ASSERT_TRUE(Repeat(*client, "look SkullBonesBakiye", "text SkullBonesBakiye: 995", "text SkullBonesBakiye: "));
   ASSERT_TRUE(LookEndsWith(*client, "SatinAlmaBildirim", "Text: Transaction successful"));
 
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

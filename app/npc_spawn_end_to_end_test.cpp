@@ -7,11 +7,8 @@ namespace app {
 namespace {
 
 TEST_F(EndToEndTest, ASpawnedBotIsFoundSunkAndItsKillNoticeArrives) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer({"--speed", "300"});
-  ASSERT_GT(port, 0);
-  const auto client = Join(std::to_string(port), "captain", "sea salt");
-  const ShowOnFailure show{*client};
+  ChildProcess* const client = Captain({"--speed", "300"});
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
   client->WriteLine("slide KameraUzaklik 0");
 
@@ -29,9 +26,7 @@ TEST_F(EndToEndTest, ASpawnedBotIsFoundSunkAndItsKillNoticeArrives) {
                line.find(" Experience Point, ") != std::string::npos && line.ends_with(" Gold");
       },
       std::chrono::seconds(40)));
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace

@@ -8,11 +8,8 @@ namespace {
 // by the premium market's offer; its first free row claimed into the
 // wallet, the row's button gone and the logbook line written.
 TEST_F(EndToEndTest, ASeasonRowIsClaimedAfterTheLevelOffer) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer();
-  ASSERT_GT(port, 0);
-  auto client = Join(std::to_string(port), "captain", "sea salt");
-  const ShowOnFailure show{*client};
+  ChildProcess* const client = Captain();
+  ASSERT_FALSE(HasFailure());
 
   client->WriteLine("press SezonButon");
   client->WriteLine("press Sezon/SezonGorevleri/SezonGorev2");
@@ -37,9 +34,7 @@ TEST_F(EndToEndTest, ASeasonRowIsClaimedAfterTheLevelOffer) {
   client->WriteLine("press Sezon/Kapat");
   EXPECT_TRUE(ShowsGold(*client, "110.000"));
 
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 }  // namespace
