@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/log.h"
+#include "testing/temp_dir.h"
 
 namespace game {
 namespace {
@@ -16,16 +16,10 @@ namespace fs = std::filesystem;
 
 class KeyFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("naval_seal_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string KeyPath() const { return PasswordSeal::KeyPathFor((dir_ / "settings.db").string()); }
 
-  fs::path dir_;
+  testkit::TempDir temp_{"naval-seal"};
+  const fs::path dir_ = temp_.path();
 };
 
 TEST(PasswordSealTest, SealedPasswordOpensAndIsNotTheClearText) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/end_to_end_sailing.h"
+#include "testing/temp_dir.h"
 #include "app/end_to_end_steps.h"
 #include "app/test_process.h"
 
@@ -37,8 +38,7 @@ struct ShowOnFailure {
 class EndToEndTest : public testing::Test, protected EndToEndSailing {
  protected:
   EndToEndTest() {
-    dir = std::filesystem::temp_directory_path() / ("naval-e2e-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    EXPECT_FALSE(dir.empty()) << "no temporary folder";
     config = (dir / "client.toml").string();
     accounts = (dir / "accounts.toml").string();
     // The ports here are placeholders: both programs are told the free
@@ -47,7 +47,6 @@ class EndToEndTest : public testing::Test, protected EndToEndSailing {
                              "[server.default]\naddress = \"127.0.0.1\"\nport = 1\ntransport = \"udp\"\n"
                              "[server.alternate]\naddress = \"127.0.0.2\"\nport = 2\ntransport = \"tcp\"\n";
   }
-  ~EndToEndTest() override { std::filesystem::remove_all(dir); }
 
   void AddAccount(const std::string& name, const std::string& password) {
     ChildProcess add({NAVAL_STANDIN_PATH, "--accounts", accounts, "--add-account", name});
@@ -145,7 +144,8 @@ class EndToEndTest : public testing::Test, protected EndToEndSailing {
     }
   }
 
-  std::filesystem::path dir;
+  testkit::TempDir temp{"naval-e2e"};
+  const std::filesystem::path dir = temp.path();
   std::string config;
   std::string accounts;
   std::optional<ChildProcess> standin;

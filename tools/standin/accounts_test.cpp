@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "testing/temp_dir.h"
 #include "tools/standin/listen_address.h"
 
 namespace standin {
@@ -14,18 +15,14 @@ namespace {
 
 class AccountsTest : public testing::Test {
  protected:
-  AccountsTest() {
-    dir = std::filesystem::temp_directory_path() / ("standin-accounts-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-  }
-  ~AccountsTest() override { std::filesystem::remove_all(dir); }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
   std::string Write(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name)) << text;
     return Path(name);
   }
 
-  std::filesystem::path dir;
+  testkit::TempDir temp{"standin-accounts"};
+  const std::filesystem::path dir = temp.path();
 };
 
 TEST_F(AccountsTest, SignInTakesTheRightPasswordOnlyAndTheFileHoldsNoPassword) {
