@@ -40,9 +40,11 @@ class AntiMacroTest : public ::testing::Test {
     game.gm().GetComponent<AntiMacroPanel>()->botKontrolInputText->SetText(typed);
     game.scene().Find("OyunIciCanvas/BotKontrol/Onayla")->GetComponent<engine::Button>()->onClick.Invoke();
   }
-  // Reports heard by the server once `seconds` more have passed.
+  // Reports heard by the server once `seconds` more have passed. The checks
+  // come 30 s after the sinks, then every 20 s: quarter-second frames still
+  // tell 29.5 s from 30.5 s.
   int ReportsAfter(double seconds) {
-    game.RunFor(seconds);
+    game.PassQuickly(seconds);
     return reports;
   }
 
@@ -88,7 +90,7 @@ TEST_F(AntiMacroTest, UnansweredThePlayerIsReportedAt30And50And70Seconds) {
 
 TEST_F(AntiMacroTest, AnAnswerWithin30SecondsIsNeverReported) {
   Sinks(150);
-  game.RunFor(10);
+  game.PassQuickly(10);
   Answer(Number());
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(Number(), "");

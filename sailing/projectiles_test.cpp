@@ -229,7 +229,7 @@ TEST_F(ProjectilesTest, DecorativeBallsShowImpactsOnly) {
     EXPECT_EQ(TextsShown(), std::vector<std::string>{"BLOCK"}) << "only the cannonball's";
     impacts += Count(kShipImpactTemplate);
     splashes += Count(kSplashTemplate);
-    game_.RunFor(3);
+    game_.PassQuickly(3);
   }
   EXPECT_EQ(impacts, 0) << "a blocked shot only splashes";
   EXPECT_EQ(splashes, 40) << "the ball and its three";
@@ -243,7 +243,7 @@ TEST_F(ProjectilesTest, DecorativeBallsShowImpactsOnly) {
     Land(ball);
     game_.RunFor(0.6);
     EXPECT_EQ(Count(kSplashTemplate), 1) << "the cannonball's own splash";
-    game_.RunFor(3);
+    game_.PassQuickly(3);
   }
 }
 

@@ -163,7 +163,9 @@ TEST_F(RepairTest, TheQuickReviveCounterAfterAQuickReviveAndTheRespawn) {
   EXPECT_EQ(ship->gidilecekkonum, (engine::Vector3{1300, 1300, 0}));
   EXPECT_TRUE(ship->path.empty()) << "the route stops";
 
-  // The death arrives a frame later, 100 s after the quick revive.
+  // The death arrives a frame later, 100 s after the quick revive: the
+  // first 98 s in quarter-second frames, the rest frame by frame.
+  game_.PassQuickly(98 - (Now() - revivedAt));
   game_.RunFor(100 - (Now() - revivedAt) - 2 * testkit::World::kFrame);
   Sink();
   EXPECT_TRUE(Shown(CounterPanel()));

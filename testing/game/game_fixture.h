@@ -79,6 +79,9 @@ class GameFixture {
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600);
   // Game and real time pass in frames of World::kFrame.
   void RunFor(double seconds);
+  // The same in quarter-second frames, for long waits that need no finer
+  // steps; they keep minute-long runs short.
+  void PassQuickly(double seconds) { RunFrames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
 
   // A left click at a screen point: pressed in one frame, released in the next.
   void Click(engine::Vector2 screen);
