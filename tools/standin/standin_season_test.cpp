@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "economy/premium_market.h"
 #include "engine/transform.h"
 #include "events/season.h"
 #include "npc/npc_classes.h"
@@ -116,6 +117,23 @@ TEST_F(StandinSeasonTest, ClaimsArePaidInOrderUpToTheLevel) {
   for (int i = 0; i < 60; ++i) Round();
   EXPECT_EQ(wallet().gold, gold + 3 * SeasonState::kFreeGold) << "row 2 is beyond level 2";
   EXPECT_TRUE(Shown(screens().sezonProgressOdulAl, 2));
+}
+
+// The premium market's "season level +1" raises the level up to the top
+// one; there it is sold out, and no coins are taken.
+TEST_F(StandinSeasonTest, TheSeasonLevelOfferStopsAtTheTopLevel) {
+  Start(StandinServer::kMap);
+  auto& premium = *gm()->GetComponent<game::TazmorMarket>();
+  wallet().seasonLevel = SeasonState::kMaxLevel - 1;
+  const int64_t coins = wallet().coins;
+  premium.OzelMarkettenUrunAl(11);
+  ASSERT_TRUE(RunUntil([&] { return wallet().seasonLevel == SeasonState::kMaxLevel; }));
+  ASSERT_LT(wallet().coins, coins);
+  const int64_t left = wallet().coins;
+  premium.OzelMarkettenUrunAl(11);
+  for (int i = 0; i < 60; ++i) Round();
+  EXPECT_EQ(wallet().seasonLevel, SeasonState::kMaxLevel);
+  EXPECT_EQ(wallet().coins, left);
 }
 
 }  // namespace

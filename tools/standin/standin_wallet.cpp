@@ -16,6 +16,7 @@
 #include "economy/wallet.h"
 #include "engine/log.h"
 #include "net/network_connection.h"
+#include "tools/standin/standin_season.h"
 #include "tools/standin/standin_server.h"
 
 namespace standin {
@@ -263,7 +264,8 @@ void StandinServer::AnswerPremiumMarket() {
     const bool known = paketID >= 0 && paketID < game::TazmorMarket::kOffers;
     const bool soldOut = (rule.prime > 1 && w.primeFlags % rule.prime == 0) ||
                          (rule.counter >= 0 && w.limited[static_cast<size_t>(rule.counter)] >= rule.limit) ||
-                         (paketID == 8 && w.limited[5] % 11 == 0) || (paketID == 10 && w.seasonPass);
+                         (paketID == 8 && w.limited[5] % 11 == 0) || (paketID == 10 && w.seasonPass) ||
+                         (paketID == 11 && w.seasonLevel >= SeasonState::kMaxLevel);
     if (!known || soldOut || !wallets_->Charge(id, Currency::Coins, kOfferCoins)) {
       server_->Reply<&game::ShipPremium::TazmorMarketBildirimGeriDonus>(*player, kTransactionFailed);
       return;
