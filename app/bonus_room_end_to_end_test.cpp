@@ -44,7 +44,6 @@ TEST_F(BonusRoomEndToEndTest, ABonusRoomsFirstWaveIsSunkAndTheNextWaveComes) {
   EnterTheFirstRoom(*captain);
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(CameraAt(*captain, "24510, 6505"));
-  captain->WriteLine("slide KameraUzaklik 0");
 
   const auto anyShip = [](const std::string&) { return true; };
   for (int sunk = 1; sunk < 5; ++sunk) {

@@ -13,7 +13,6 @@ TEST_F(EndToEndTest, FightTheMapAdmiralAndReadTheBossReward) {
   ASSERT_TRUE(WaitForLineWith(*client, {"npcs: ", "Admiral Bobby"}));
   // It wanders near its home: the ship sails to where it is now.
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
-  client->WriteLine("slide KameraUzaklik 0");
   const auto picked = ReachAndPick(*client, Named("Admiral Bobby"));
   ASSERT_TRUE(picked);
   EXPECT_EQ(picked->health, 1500);

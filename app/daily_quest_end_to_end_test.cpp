@@ -49,7 +49,6 @@ TEST_F(EndToEndTest, ADailyQuestIsTakenItsShipsSunkAndItsRewardPaid) {
   captain->WriteLine("press KenarMenuButon");
   ASSERT_TRUE(LookFor(*captain, "GorevSatiri6", "text GorevSatiri6: Sink System Ship (0 / 10)"));
   ASSERT_TRUE(CameraAt(*captain, "1500, 1500"));
-  captain->WriteLine("slide KameraUzaklik 0");
 
   // The first sink counts; the second ends the quest, which leaves the
   // tracker's line.

@@ -129,18 +129,9 @@ TEST_F(EndToEndTest, TwoClientsFireAtEachOther) {
 // finds the turtle, sails to it, picks it by a click, shoots it until it
 // sinks and reads the reward in the logbook.
 TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
-  AddAccount("captain", "sea salt");
-  const int port = StartServer({"--speed", "300"});
-  ASSERT_GT(port, 0);
-  const auto client = StartClient(port);
-  const ShowOnFailure show{*client};
-  ASSERT_TRUE(client->WaitForLine("screen: login", kWait));
-  client->WriteLine("type KullaniciAdiText captain");
-  client->WriteLine("type SifreText sea salt");
-  ASSERT_TRUE(Repeat(*client, "press GirisYapButon", "screen: game", "cannot be pressed now"));
+  ChildProcess* const client = Captain({"--speed", "300"});
+  ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
-  // Zoomed out all the way, the camera shows 100 units above and below it.
-  client->WriteLine("slide KameraUzaklik 0");
 
   // Its level factor spreads the turtle's 2000 health by 5 % either way.
   const auto picked = ReachAndPick(*client, Named("Turtle"));
@@ -159,9 +150,7 @@ TEST_F(EndToEndTest, ShootAMonsterSeeItSinkAndReadTheReward) {
   EXPECT_TRUE(client->WaitForLine(
       [](const std::string& line) { return line.rfind("npcs: ", 0) == 0 && line.find("Turtle") != std::string::npos; },
       kWait));
-  client->WriteLine("quit");
-  EXPECT_EQ(client->WaitForExit(kWait), 0);
-  StopServer();
+  QuitAll();
 }
 
 // Three players on the stand-in server: a general line reaches all three and

@@ -10,7 +10,6 @@ TEST_F(EndToEndTest, ASpawnedBotIsFoundSunkAndItsKillNoticeArrives) {
   ChildProcess* const client = Captain({"--speed", "300"});
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(CameraAt(*client, "1500, 1500"));
-  client->WriteLine("slide KameraUzaklik 0");
 
   // The weakest bot of the start map: 1000 health, spread by its factor.
   const auto picked = ReachAndPick(*client, Named("Crimson Shade"));

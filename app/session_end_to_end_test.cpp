@@ -57,7 +57,6 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   captain->WriteLine("key Q");
   // A standard bot takes a shot of 1000 every 6 s, up to three.
   EXPECT_TRUE(captain->WaitForLine("logbook popup: You have sunk a " + bot->name + " and received: ", 3 * kWait));
-  captain->WriteLine("slide KameraUzaklik 0");
   captain->WriteLine("press GorevlerButon");
   captain->WriteLine("press GunlukGorev1");
   // Its whole health, of the 40.000 that map level 2 asks for.
