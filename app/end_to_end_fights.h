@@ -1,8 +1,9 @@
 #pragma once
 // Fights at sea from the terminal, wherever the NPCs were placed: `sea`
-// tells where the nearest wanted one is, the ship sails into reach by
-// clicks on the sea, clicks the NPC and attacks, and looks again when it
-// wandered off, was sunk by another or the click missed.
+// tells where the nearest wanted one is, the ship sails into reach by the
+// grid coordinate entry and clicks on the sea, clicks the NPC and attacks,
+// and looks again when it wandered off, was sunk by another or the click
+// missed.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
