@@ -66,12 +66,6 @@ inline std::optional<FoundAtSea> ReadFound(const std::string& line) {
   return ship;
 }
 
-// The front end's word that a click landed on a screen control, not on the
-// world.
-inline bool FallsOnAControl(const std::string& line) {
-  return line.starts_with("click at ") && line.find(" falls on '") != std::string::npos;
-}
-
 // Whether one look at the object shows the line now.
 inline bool ShowsNow(ChildProcess& client, const std::string& object, const std::string& line) {
   auto end = [](const std::string& l) {
@@ -150,17 +144,10 @@ inline std::optional<Picked> ReachAndPick(ChildProcess& client, const std::funct
     if (side == 0) side = ship.x < target->x ? -1.0f : 1.0f;
     const float dx = target->x + side * kBeside - ship.x, dy = target->y - ship.y;
     if (std::abs(dx) > kThere || std::abs(dy) > kThere) {
-      // A step that falls on a control is tried shorter.
-      float scale = std::min({1.0f, kAcross / std::max(std::abs(dx), 1.0f), (dy > 0 ? kUp : kDown) / std::max(std::abs(dy), 1.0f)});
-      for (int tries = 0; tries < 4; ++tries, scale /= 2) {
-        client.WriteLine("click-world " + std::to_string(static_cast<int>(ship.x + dx * scale)) + " " +
-                         std::to_string(static_cast<int>(ship.y + dy * scale)));
-        const auto got = client.WaitForLine(
-            [](const std::string& l) { return l.starts_with("destination: ") || FallsOnAControl(l); }, 3s);
-        if (got && FallsOnAControl(*got)) continue;
-        if (got) Arrives(client, 10s);
-        break;
-      }
+      const float scale = std::min({1.0f, kAcross / std::max(std::abs(dx), 1.0f),
+                                    (dy > 0 ? kUp : kDown) / std::max(std::abs(dy), 1.0f)});
+      const auto got = EndToEndSailing::StepOnTheSea(client, ship.x, ship.y, dx * scale, dy * scale, 3s);
+      if (got && got->starts_with("destination: ")) Arrives(client, 10s);
       continue;
     }
     client.WriteLine("click-world " + std::to_string(static_cast<int>(target->x)) + " " +

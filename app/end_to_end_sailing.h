@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,12 @@ inline std::optional<Point> PointAfter(const std::string& line, const std::strin
 inline int CellCentre(int v) {
   const int below = static_cast<int>(std::floor(v / 25.0)) * 25 + 12;
   return below % 2 == 0 ? below : below + 1;
+}
+
+// The front end's word that a click landed on a screen control, not on the
+// world.
+inline bool FallsOnAControl(const std::string& line) {
+  return line.starts_with("click at ") && line.find(" falls on '") != std::string::npos;
 }
 
 struct EndToEndSailing : EndToEndSteps {
@@ -89,6 +96,28 @@ struct EndToEndSailing : EndToEndSteps {
            client.WaitForLine("ship: " + Text(cell), kWait).has_value();
   }
 
+  // One click on the sea `dx`, `dy` from `from`, where the ship stands; a
+  // click that falls on a control (an open window, say) is tried at half the
+  // length, three times at most. The line that answered: the new
+  // destination or a target the click picked; nothing when no click
+  // reached the sea.
+  static std::optional<std::string> StepOnTheSea(ChildProcess& client, float fromX, float fromY, float dx, float dy,
+                                                 std::chrono::seconds wait = kWait) {
+    float scale = 1;
+    for (int tries = 0; tries < 4; ++tries, scale /= 2) {
+      client.WriteLine("click-world " + std::to_string(static_cast<int>(fromX + dx * scale)) + " " +
+                       std::to_string(static_cast<int>(fromY + dy * scale)));
+      const auto got = client.WaitForLine(
+          [](const std::string& l) {
+            return l.starts_with("destination: ") || (l.starts_with("target: ") && l != "target: -") ||
+                   FallsOnAControl(l);
+          },
+          wait);
+      if (!got || !FallsOnAControl(*got)) return got;
+    }
+    return std::nullopt;
+  }
+
   // Sails by clicks on the sea, a short step at a time. The steps keep the
   // clicks in the middle of the zoomed-out view: the top bar, the hotbar
   // below, the joystick in one corner and the minimap in the other would
@@ -99,17 +128,10 @@ struct EndToEndSailing : EndToEndSteps {
     int aside = 0;
     for (int step = 0; step < 60 && (at.x != to.x || at.y != to.y); ++step) {
       if (!CameraOn(client, at)) return false;
-      const Point click{at.x + std::clamp(to.x - at.x, -120, 120) + aside, at.y + std::clamp(to.y - at.y, -30, 40)};
-      const Point cell{CellCentre(click.x), CellCentre(click.y)};
-      client.WriteLine("click-world " + std::to_string(click.x) + " " + std::to_string(click.y));
-      const auto answer = client.WaitForLine(
-          [&](const std::string& l) {
-            return l == "destination: " + Text(cell) || l.find("falls on") != std::string::npos ||
-                   (l.starts_with("target: ") && l != "target: -");
-          },
-          kWait);
-      if (!answer || answer->find("falls on") != std::string::npos) {
-        ADD_FAILURE() << "the click at " << Text(click) << " did not reach the sea: " << answer.value_or("nothing");
+      const auto answer = StepOnTheSea(client, at.x, at.y, std::clamp(to.x - at.x, -120, 120) + aside,
+                                       std::clamp(to.y - at.y, -30, 40));
+      if (!answer) {
+        ADD_FAILURE() << "no click from " << Text(at) << " towards " << Text(to) << " reached the sea";
         return false;
       }
       if (answer->starts_with("target: ")) {
@@ -117,8 +139,9 @@ struct EndToEndSailing : EndToEndSteps {
         continue;
       }
       aside = 0;
-      if (!client.WaitForLine("ship: " + Text(cell), kWait)) return false;
-      at = cell;
+      const auto cell = PointAfter(*answer, "destination");
+      if (!cell || !client.WaitForLine("ship: " + Text(*cell), kWait)) return false;
+      at = *cell;
     }
     return at.x == to.x && at.y == to.y;
   }

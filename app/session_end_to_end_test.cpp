@@ -84,7 +84,9 @@ TEST_F(EndToEndTest, AWholeSessionOfTwoPlayersFromSignInToQuit) {
   EXPECT_TRUE(captain->WaitForLine("fleet chat: mate: fleet ahoy", kWait));
   EXPECT_TRUE(mate->WaitForLine("fleet chat: mate: fleet ahoy", kWait));
 
-  // Through the portal at the top of map 3 to map 7.
+  // The chat window closed again, and through the portal at the top of
+  // map 3 to map 7.
+  captain->WriteLine("press SohbetButonu");
   const auto here = ShipAt(*captain);
   ASSERT_TRUE(here);
   ASSERT_TRUE(ThroughTheTopPortalOfMap3(*captain, *here));
