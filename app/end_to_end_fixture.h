@@ -70,6 +70,8 @@ class EndToEndTest : public testing::Test, protected EndToEndSailing {
     std::vector<std::string> command{NAVAL_STANDIN_PATH, "--client-config", config, "--accounts", accounts,
                                      "--udp-port", "0", "--tcp-port", "0"};
     command.insert(command.end(), options.begin(), options.end());
+    // The seed a failed run's server printed repeats its draws.
+    if (const char* seed = std::getenv("NAVAL_E2E_SEED")) command.insert(command.end(), {"--seed", seed});
     standin.emplace(command);
     if (!standin->started()) return 0;
     const auto listening = standin->WaitForLine("standin-server: listening on", kWait);

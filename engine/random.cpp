@@ -41,16 +41,18 @@ float RandomSource::Range(float min, float max) {
   return v < lo ? lo : v > hi ? hi : v;
 }
 
+uint32_t Random::FreshSeed() {
+  uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  try {
+    seed ^= std::random_device{}();
+  } catch (...) {
+    // No entropy device: the clock alone seeds.
+  }
+  return seed;
+}
+
 RandomSource& Random::Source() {
-  static RandomSource source([] {
-    uint32_t seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    try {
-      seed ^= std::random_device{}();
-    } catch (...) {
-      // No entropy device: the clock alone seeds.
-    }
-    return seed;
-  }());
+  static RandomSource source(FreshSeed());
   return source;
 }
 

@@ -28,6 +28,8 @@ class RandomSource {
 class Random {
  public:
   static void InitState(uint32_t seed);
+  // An unpredictable seed, from the entropy device and the clock.
+  static uint32_t FreshSeed();
   static int Range(int min, int maxExclusive) { return Source().Range(min, maxExclusive); }
   static float Range(float min, float max) { return Source().Range(min, max); }
   static float Value() { return Source().Value(); }

@@ -221,7 +221,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (seed) engine::Random::InitState(*seed);
+  // A run without a seed names the one it drew, so that a run that went
+  // wrong can be repeated.
+  if (!seed) seed = engine::Random::FreshSeed();
+  engine::Random::InitState(*seed);
+  engine::Log::Plain("standin-server: random seed " + std::to_string(*seed));
   return Serve(*loaded.config, accountsPath, udpPort, tcpPort, static_cast<uint8_t>(startMap), health, speed, startGold,
                bosses, bossHealth, auctionMinutes, questTarget, bonusShipHealth, moderators);
 }
