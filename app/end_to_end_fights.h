@@ -77,16 +77,6 @@ inline bool ShowsNow(ChildProcess& client, const std::string& object, const std:
   return got && *got == line;
 }
 
-// Waits for the ship to stop after a new destination, and for the camera
-// to come to rest on it, so that the next click meets the screen as it
-// will stay; false when no destination was set.
-inline bool Arrives(ChildProcess& client, std::chrono::seconds voyage) {
-  const auto there =
-      client.WaitForLine([](const std::string& l) { return l.starts_with("ship: ") && l != "ship: sailing"; }, voyage);
-  if (there) client.WaitForLine("camera: " + there->substr(std::string("ship: ").size()), 5s);
-  return there.has_value();
-}
-
 // An NPC picked by a click: its name as the sea showed it, and its health
 // as the target panel does.
 struct Picked {

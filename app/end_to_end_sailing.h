@@ -15,6 +15,7 @@
 
 #include "app/end_to_end_steps.h"
 #include "app/test_process.h"
+#include "sailing/grid_coordinates.h"
 
 namespace app {
 
@@ -45,6 +46,16 @@ inline int CellCentre(int v) {
 // world.
 inline bool FallsOnAControl(const std::string& line) {
   return line.starts_with("click at ") && line.find(" falls on '") != std::string::npos;
+}
+
+// Waits for the ship to stop after a new destination, and for the camera
+// to come to rest on it, so that the next click meets the screen as it
+// will stay; false when no destination was set.
+inline bool Arrives(ChildProcess& client, std::chrono::seconds voyage) {
+  const auto there =
+      client.WaitForLine([](const std::string& l) { return l.starts_with("ship: ") && l != "ship: sailing"; }, voyage);
+  if (there) client.WaitForLine("camera: " + there->substr(std::string("ship: ").size()), 5s);
+  return there.has_value();
 }
 
 struct EndToEndSailing : EndToEndSteps {
@@ -105,12 +116,12 @@ struct EndToEndSailing : EndToEndSteps {
                                                  std::chrono::seconds wait = kWait) {
     float scale = 1;
     for (int tries = 0; tries < 4; ++tries, scale /= 2) {
-      client.WriteLine("click-world " + std::to_string(static_cast<int>(fromX + dx * scale)) + " " +
-                       std::to_string(static_cast<int>(fromY + dy * scale)));
+      const Point click{static_cast<int>(fromX + dx * scale), static_cast<int>(fromY + dy * scale)};
+      const std::string course = "destination: " + Text({CellCentre(click.x), CellCentre(click.y)});
+      client.WriteLine("click-world " + std::to_string(click.x) + " " + std::to_string(click.y));
       const auto got = client.WaitForLine(
-          [](const std::string& l) {
-            return l.starts_with("destination: ") || (l.starts_with("target: ") && l != "target: -") ||
-                   FallsOnAControl(l);
+          [&](const std::string& l) {
+            return l == course || (l.starts_with("target: ") && l != "target: -") || FallsOnAControl(l);
           },
           wait);
       if (!got || !FallsOnAControl(*got)) return got;
@@ -150,10 +161,39 @@ struct EndToEndSailing : EndToEndSteps {
   // which leads to map 7, zoomed out all the way; the zone is 150 across
   // around (13250, 2395), and the ship's box touches it from y 2310 on. The
   // ship arrives beside map 7's zone that leads back.
+  // From farther off, the grid coordinate entry takes the ship to the
+  // zone's square first, rather than many short steps.
   static bool ThroughTheTopPortalOfMap3(ChildProcess& client, Point from) {
+    constexpr Point kZone{13262, 2338};
     client.WriteLine("slide KameraUzaklik 0");
-    return SailTo(client, from, {13262, 2338}) &&
-           Repeat(client, "press HaritaDegisButon", "ship: 13400, 6105", "not on the screen");
+    if (std::hypot(from.x - kZone.x, from.y - kZone.y) > 300) {
+      const std::string square = game::KonumCıktıAl(kZone.x, kZone.y);
+      const std::size_t slash = square.find(" / ");
+      if (!CoordinatesOn(client)) return false;
+      GoToSquare(client, square.substr(0, slash), square.substr(slash + 3));
+      if (!Arrives(client, kWait)) return false;
+      const auto there = ShipAt(client);
+      if (!there) return false;
+      from = *there;
+    }
+    if (!SailTo(client, from, kZone)) return false;
+    // The server refuses a ship hit in the last seconds as in battle; the
+    // button is pressed again once the refusal's popup has gone.
+    for (int tries = 0; tries < 100; ++tries) {
+      client.WriteLine("press HaritaDegisButon");
+      const auto answer = client.WaitForLine(
+          [](const std::string& l) {
+            return l == "ship: 13400, 6105" || l.find("not on the screen") != std::string::npos ||
+                   l.find("during battle") != std::string::npos;
+          },
+          kWait);
+      if (!answer) return false;
+      if (*answer == "ship: 13400, 6105") return true;
+      if (answer->find("during battle") != std::string::npos && !client.WaitForLine("logbook popup: -", kWait)) {
+        return false;
+      }
+    }
+    return false;
   }
 
   // What the front end's find tells of the nearest one at sea whose name
