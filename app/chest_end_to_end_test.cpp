@@ -12,13 +12,14 @@ TEST_F(EndToEndTest, SailOntoAChestAndReadWhatItHeld) {
   ASSERT_FALSE(HasFailure());
 
   // The standard chest lies somewhere on the map: the ship sails near it,
-  // then onto it by a click where it is (or over it on the way).
+  // then onto it by clicks on the sea (or over it on the way).
   client->WriteLine("slide KameraUzaklik 0");
   const auto collected = [](const std::string& line) {
     return line.starts_with("logbook popup: You have collected a chest and received: ") && line.ends_with(" Gold");
   };
-  if (const auto chest = SailNear(*client, "Chest", 60)) {
-    client->WriteLine("click-world " + std::to_string(chest->x) + " " + std::to_string(chest->y));
+  if (const auto chest = SailNear(*client, "Chest", 80)) {
+    const auto ship = ShipAt(*client);
+    EXPECT_TRUE(ship && SailTo(*client, *ship, {CellCentre(chest->x), CellCentre(chest->y)}));
   }
   EXPECT_TRUE(std::ranges::any_of(client->lines(), collected) || client->WaitForLine(collected, kWait));
 

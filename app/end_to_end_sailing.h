@@ -249,16 +249,24 @@ struct EndToEndSailing : EndToEndSteps {
   }
 
   // Sails by the grid coordinate entry until the nearest one whose name
-  // begins with `name` lies within `near` units; where it is then. What it
-  // names may sail meanwhile, so the coordinates are typed again now and
-  // then.
+  // begins with `name` lies within `near` units (at least 70: what lies in
+  // a square can be 68 from the point the entry sails to); where it is then.
+  // While the ship sails, the entry shows the ship's own square over what
+  // was typed, so a square is typed only with the ship at rest, and what
+  // was named is looked for again once the ship is there.
   static std::optional<AtSea> SailNear(ChildProcess& client, const std::string& name, int near) {
     if (!CoordinatesOn(client)) return std::nullopt;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 30; ++round) {
       const std::optional<AtSea> at = Find(client, name);
       if (at && at->away <= near) return at;
-      if (at && round % 8 == 0) GoToSquare(client, at->column, at->row);
-      client.WriteLine("wait 0.25");
+      if (!at) {
+        client.WriteLine("wait 1");
+        continue;
+      }
+      GoToSquare(client, at->column, at->row);
+      if (client.WaitForLine([](const std::string& l) { return l.starts_with("destination: "); }, 3s)) {
+        Arrives(client, kWait);
+      }
     }
     return std::nullopt;
   }
