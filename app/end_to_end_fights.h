@@ -123,9 +123,7 @@ inline std::optional<Picked> ReachAndPick(ChildProcess& client, const std::funct
     const FoundAtSea& ship = *found;
     if (target->away > kFar && grid) {
       if (!coordinates && !(coordinates = EndToEndSailing::CoordinatesOn(client))) return std::nullopt;
-      EndToEndSailing::GoToSquare(client, target->column, target->row);
-      const auto course = client.WaitForLine([](const std::string& l) { return l.starts_with("destination: "); }, 3s);
-      const auto to = course ? PointAfter(*course, "destination") : std::nullopt;
+      const auto to = EndToEndSailing::GoToSquare(client, target->column, target->row, 3s);
       // Maps the entry does not know (the bonus rooms) are crossed by steps.
       grid = to && std::hypot(to->x - target->x, to->y - target->y) < kFar;
       if (grid) Arrives(client, kWait);

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "app/end_to_end_sailing.h"
-#include "testing/temp_dir.h"
 #include "app/end_to_end_steps.h"
 #include "app/test_process.h"
+#include "testing/temp_dir.h"
 
 namespace app {
 

@@ -160,9 +160,9 @@ struct EndToEndSailing : EndToEndSteps {
   // North from `from` on map 3 to the zone in the middle of its top edge,
   // which leads to map 7, zoomed out all the way; the zone is 150 across
   // around (13250, 2395), and the ship's box touches it from y 2310 on. The
-  // ship arrives beside map 7's zone that leads back.
-  // From farther off, the grid coordinate entry takes the ship to the
-  // zone's square first, rather than many short steps.
+  // ship arrives beside map 7's zone that leads back. From farther off, the
+  // grid coordinate entry takes the ship to the zone's square first, rather
+  // than many short steps.
   static bool ThroughTheTopPortalOfMap3(ChildProcess& client, Point from) {
     constexpr Point kZone{13262, 2338};
     client.WriteLine("slide KameraUzaklik 0");
@@ -170,8 +170,9 @@ struct EndToEndSailing : EndToEndSteps {
       const std::string square = game::KonumCıktıAl(kZone.x, kZone.y);
       const std::size_t slash = square.find(" / ");
       if (!CoordinatesOn(client)) return false;
-      GoToSquare(client, square.substr(0, slash), square.substr(slash + 3));
-      if (!Arrives(client, kWait)) return false;
+      if (!GoToSquare(client, square.substr(0, slash), square.substr(slash + 3)) || !Arrives(client, kWait)) {
+        return false;
+      }
       const auto there = ShipAt(client);
       if (!there) return false;
       from = *there;
@@ -241,11 +242,15 @@ struct EndToEndSailing : EndToEndSteps {
     return on;
   }
 
-  // Sets the ship's course to a grid square by the coordinate entry.
-  static void GoToSquare(ChildProcess& client, const std::string& column, const std::string& row) {
+  // Sets the ship's course to a grid square by the coordinate entry; the
+  // course the server gave, or nothing when none came.
+  static std::optional<Point> GoToSquare(ChildProcess& client, const std::string& column, const std::string& row,
+                                         std::chrono::seconds wait = kWait) {
     client.WriteLine("type Koordinat/Sayi " + column);
     client.WriteLine("type Koordinat/Harf " + row);
     client.WriteLine("press Koordinat/Git");
+    const auto course = client.WaitForLine([](const std::string& l) { return l.starts_with("destination: "); }, wait);
+    return course ? PointAfter(*course, "destination") : std::nullopt;
   }
 
   // Sails by the grid coordinate entry until the nearest one whose name
@@ -263,10 +268,7 @@ struct EndToEndSailing : EndToEndSteps {
         client.WriteLine("wait 1");
         continue;
       }
-      GoToSquare(client, at->column, at->row);
-      if (client.WaitForLine([](const std::string& l) { return l.starts_with("destination: "); }, 3s)) {
-        Arrives(client, kWait);
-      }
+      if (GoToSquare(client, at->column, at->row)) Arrives(client, kWait);
     }
     return std::nullopt;
   }
